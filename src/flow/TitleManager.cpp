@@ -1,0 +1,7 @@
+#include "flow/TitleManager.h"
+
+namespace qb {
+
+bool TitleManager::FirstLogin = false;
+
+}  // namespace qb

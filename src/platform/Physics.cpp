@@ -1,0 +1,180 @@
+#include "platform/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/World.h"
+
+namespace qb {
+namespace {
+uint32_t gTriggerSerial = 0;
+
+// Uniform grid over the area where anything lives (the field plus parking rows above it);
+// boxes beyond it fall into the border cells, which only costs precision, never contacts.
+constexpr float kCell = 160;
+constexpr float kGridMinX = -2560, kGridMinY = -2560;
+constexpr int kCols = 32, kRows = 48;
+
+int cellX(float x) { return std::clamp(int(std::floor((x - kGridMinX) / kCell)), 0, kCols - 1); }
+int cellY(float y) { return std::clamp(int(std::floor((y - kGridMinY) / kCell)), 0, kRows - 1); }
+}  // namespace
+
+void Trigger::awake() { serial_ = ++gTriggerSerial; }
+
+void Physics::allow(int a, int b, bool meet) {
+    if (meet) {
+        mask_[size_t(a)] |= 1u << b;
+        mask_[size_t(b)] |= 1u << a;
+    } else {
+        mask_[size_t(a)] &= ~(1u << b);
+        mask_[size_t(b)] &= ~(1u << a);
+    }
+}
+
+void Physics::reset() {
+    current_.clear();
+    previous_.clear();
+}
+
+void Physics::removeDead() {
+    bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(), [](Body* b) { return !b->alive(); }), bodies_.end());
+    triggers_.erase(std::remove_if(triggers_.begin(), triggers_.end(), [](Trigger* t) { return !t->alive(); }),
+                    triggers_.end());
+}
+
+Physics::Box Physics::makeBox(Trigger* t) const {
+    const Object& o = t->object();
+    Vec2 s = o.worldScale();
+    float rot = o.worldRotation() * kDegToRad;
+    Box b{};
+    Vec2 c = o.toWorld(t->offset);
+    b.cx = c.x;
+    b.cy = c.y;
+    b.hx = std::abs(t->size.x * s.x) * 0.5f;
+    b.hy = std::abs(t->size.y * s.y) * 0.5f;
+    b.cs = std::cos(rot);
+    b.sn = std::sin(rot);
+    float ex = std::abs(b.cs) * b.hx + std::abs(b.sn) * b.hy;
+    float ey = std::abs(b.sn) * b.hx + std::abs(b.cs) * b.hy;
+    b.minX = c.x - ex;
+    b.maxX = c.x + ex;
+    b.minY = c.y - ey;
+    b.maxY = c.y + ey;
+    b.serial = t->serial();
+    b.trigger = t;
+    return b;
+}
+
+bool Physics::overlap(const Box& a, const Box& b) {
+    if (a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY) return false;
+    bool aAligned = std::abs(a.sn) < 1e-6f || std::abs(a.cs) < 1e-6f;
+    bool bAligned = std::abs(b.sn) < 1e-6f || std::abs(b.cs) < 1e-6f;
+    if (aAligned && bAligned) return true;
+    // Separating axes of two oriented boxes.
+    const float axes[4][2] = {{a.cs, a.sn}, {-a.sn, a.cs}, {b.cs, b.sn}, {-b.sn, b.cs}};
+    float dx = b.cx - a.cx, dy = b.cy - a.cy;
+    for (auto& ax : axes) {
+        float dist = std::abs(dx * ax[0] + dy * ax[1]);
+        float ra = a.hx * std::abs(a.cs * ax[0] + a.sn * ax[1]) + a.hy * std::abs(-a.sn * ax[0] + a.cs * ax[1]);
+        float rb = b.hx * std::abs(b.cs * ax[0] + b.sn * ax[1]) + b.hy * std::abs(-b.sn * ax[0] + b.cs * ax[1]);
+        if (dist > ra + rb) return false;
+    }
+    return true;
+}
+
+void Physics::collect() {
+    boxes_.clear();
+    for (auto& l : byLayer_) l.clear();
+    for (Trigger* t : triggers_) {
+        if (!t->alive()) continue;
+        Box b = makeBox(t);
+        if (b.hx <= 0 || b.hy <= 0) continue;   // scaled to nothing: hidden
+        byLayer_[size_t(t->layer)].push_back(uint32_t(boxes_.size()));
+        boxes_.push_back(b);
+    }
+}
+
+// Boxes of layer `lb` go into the grid; boxes of `la` query it. A pair seen in several cells
+// is kept only in the cell holding the corner (max of mins), so it is reported once.
+void Physics::detectLayers(int la, int lb) {
+    const auto& A = byLayer_[size_t(la)];
+    const auto& B = byLayer_[size_t(lb)];
+    if (A.empty() || B.empty()) return;
+    cellStart_.assign(size_t(kCols * kRows + 1), 0);
+    for (uint32_t bi : B) {
+        const Box& b = boxes_[bi];
+        for (int y = cellY(b.minY); y <= cellY(b.maxY); ++y)
+            for (int x = cellX(b.minX); x <= cellX(b.maxX); ++x) ++cellStart_[size_t(y * kCols + x + 1)];
+    }
+    for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
+    cellItems_.resize(cellStart_.back());
+    std::vector<uint32_t>& fill = cellFill_;
+    fill.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (uint32_t bi : B) {
+        const Box& b = boxes_[bi];
+        for (int y = cellY(b.minY); y <= cellY(b.maxY); ++y)
+            for (int x = cellX(b.minX); x <= cellX(b.maxX); ++x) cellItems_[fill[size_t(y * kCols + x)]++] = bi;
+    }
+    for (uint32_t ai : A) {
+        const Box& a = boxes_[ai];
+        for (int y = cellY(a.minY); y <= cellY(a.maxY); ++y)
+            for (int x = cellX(a.minX); x <= cellX(a.maxX); ++x) {
+                size_t c = size_t(y * kCols + x);
+                for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+                    uint32_t bi = cellItems_[k];
+                    if (bi == ai) continue;
+                    const Box& b = boxes_[bi];
+                    if (la == lb && a.serial > b.serial) continue;
+                    if (cellX(std::max(a.minX, b.minX)) != x || cellY(std::max(a.minY, b.minY)) != y) continue;
+                    if (!overlap(a, b)) continue;
+                    uint32_t lo = std::min(a.serial, b.serial), hi = std::max(a.serial, b.serial);
+                    current_.push_back({(uint64_t(lo) << 32) | hi, ai, bi});
+                }
+            }
+    }
+}
+
+void Physics::step(World& world) {
+    const double dt = kStep;
+    for (Body* b : bodies_) {
+        if (!b->alive()) continue;
+        Object& o = b->object();
+        o.position.x += float(b->velocity.x * dt);
+        o.position.y += float(b->velocity.y * dt);
+    }
+    std::swap(previous_, current_);
+    current_.clear();
+    collect();
+    for (int la = 0; la < kLayers; ++la)
+        for (int lb = la; lb < kLayers; ++lb)
+            if (meets(la, lb)) detectLayers(la, lb);
+    std::sort(current_.begin(), current_.end());
+
+    // Begins: pairs now that were not there in the previous step.
+    beginsNow_.clear();
+    size_t j = 0;
+    for (const Pair& p : current_) {
+        while (j < previous_.size() && previous_[j].key < p.key) ++j;
+        if (j < previous_.size() && previous_[j].key == p.key) continue;
+        beginsNow_.push_back(p);
+    }
+    begins_ += beginsNow_.size();
+    if (!dispatch_) return;
+    (void)world;
+    for (const Pair& p : beginsNow_) {
+        Trigger* ta = boxes_[p.a].trigger;
+        Trigger* tb = boxes_[p.b].trigger;
+        if (!ta->alive() || !tb->alive()) continue;
+        // An earlier contact of this step may have moved one away (a bullet parked on its
+        // first hit): only boxes that still touch meet.
+        if (!overlap(makeBox(ta), makeBox(tb))) continue;
+        Object& oa = ta->object();
+        Object& ob = tb->object();
+        for (size_t i = 0; i < oa.components().size() && oa.alive() && ob.alive(); ++i)
+            oa.components()[i]->onTrigger(ob);
+        for (size_t i = 0; i < ob.components().size() && oa.alive() && ob.alive(); ++i)
+            ob.components()[i]->onTrigger(oa);
+    }
+}
+
+}  // namespace qb

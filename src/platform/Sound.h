@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace qb {
+
+enum class SoundKind : uint8_t { UI, Battle, Music, EndMusic };
+
+struct SoundCall {
+    SoundKind kind;
+    int index;
+};
+
+// Mono 16-bit PCM at 44100 Hz, made by the game's synthesizer.
+struct Pcm {
+    std::vector<int16_t> samples;
+};
+
+// The two sound sources: a looping music source and a one-shot effect source.
+class SoundSystem {
+public:
+    virtual ~SoundSystem() = default;
+    virtual void setClip(SoundKind kind, int index, const Pcm& pcm) = 0;
+    // UI or Battle effect, once; overlapping allowed.
+    void playEffect(SoundKind kind, int index) { record(kind, index); doPlayEffect(kind, index); }
+    // Music track from its start, looping.
+    void playMusic(int index) { record(SoundKind::Music, index); doPlayMusic(index); }
+    // The game faded its music out (the track keeps playing silently).
+    void noteMusicFadeOut() { record(SoundKind::EndMusic, -1); }
+    virtual int currentMusic() const = 0;                       // -1 when none
+    virtual void setMusicVolume(float v) = 0;
+    virtual float musicVolume() const = 0;
+    virtual void setEffectVolume(float v) = 0;
+    virtual float effectVolume() const = 0;
+    virtual void pauseMusic(bool paused) = 0;
+
+    // The game's sound calls, for the driver's `sounds`: kept in a fixed ring, oldest dropped.
+    template <class F>
+    void drainCalls(F&& f) {
+        for (size_t i = head_ - count_; i < head_; ++i) f(calls_[i % calls_.size()]);
+        count_ = 0;
+    }
+
+protected:
+    virtual void doPlayEffect(SoundKind kind, int index) = 0;
+    virtual void doPlayMusic(int index) = 0;
+
+private:
+    void record(SoundKind kind, int index) {
+        calls_[head_ % calls_.size()] = {kind, index};
+        ++head_;
+        if (count_ < calls_.size()) ++count_;
+    }
+    std::array<SoundCall, 4096> calls_{};
+    size_t head_ = 0, count_ = 0;
+};
+
+// Plays nothing; keeps volumes and the current track (no audio device, tests).
+class SilentSound : public SoundSystem {
+public:
+    void setClip(SoundKind, int, const Pcm&) override {}
+    int currentMusic() const override { return music_; }
+    void setMusicVolume(float v) override { musicVolume_ = v; }
+    float musicVolume() const override { return musicVolume_; }
+    void setEffectVolume(float v) override { effectVolume_ = v; }
+    float effectVolume() const override { return effectVolume_; }
+    void pauseMusic(bool) override {}
+
+protected:
+    void doPlayEffect(SoundKind, int) override {}
+    void doPlayMusic(int index) override { music_ = index; }
+
+private:
+    int music_ = -1;
+    float musicVolume_ = 1, effectVolume_ = 1;
+};
+
+}  // namespace qb

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Image.h"
+
+namespace qb {
+
+// A picture by id with its natural size (pixels of the art times its scale).
+struct Sprite {
+    int id = -1;
+    float width = 0, height = 0;
+    bool valid() const { return id >= 0; }
+    bool operator==(const Sprite& o) const { return id == o.id; }
+};
+
+// Every picture the game draws, registered once by name.
+class SpriteBank {
+public:
+    // `scale`: canvas units per art pixel (nearest-filtered when drawn).
+    Sprite add(std::string name, Image image, float scale = 1);
+    Sprite find(std::string_view name) const;   // invalid sprite when unknown
+    const Image& image(int id) const { return entries_[size_t(id)].image; }
+    const std::string& name(int id) const { return entries_[size_t(id)].name; }
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry { std::string name; Image image; Sprite sprite; };
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, int> byName_;
+};
+
+}  // namespace qb

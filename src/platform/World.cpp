@@ -1,0 +1,479 @@
+#include "platform/World.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Recycler.h"
+#include "platform/Widgets.h"
+
+namespace qb {
+namespace {
+World* gCurrent = nullptr;
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+}  // namespace
+
+World::World(uint64_t seed) : tweens_(*this), random_(seed) {
+    previous_ = gCurrent;
+    gCurrent = this;
+    slots_.reserve(1024);
+    components_.reserve(4096);
+    tasks_.reserve(1024);
+}
+
+World::~World() {
+    for (SequenceTask* t : tasks_) {
+        if (t->top) t->top.destroy();
+        t->~SequenceTask();
+        recycledFree(t, sizeof(SequenceTask));
+    }
+    tasks_.clear();
+    for (Slot& s : slots_)
+        if (s.obj && s.obj->inUse_)
+            for (Component* c : s.obj->components_) delete c;
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+World& World::current() {
+    if (!gCurrent) {
+        std::fprintf(stderr, "no world is running\n");
+        std::abort();
+    }
+    return *gCurrent;
+}
+World* World::currentOrNull() { return gCurrent; }
+
+SoundSystem& World::sound() { return platform_.sound ? *platform_.sound : silent_; }
+Services& World::services() { return platform_.services ? *platform_.services : nullServices_; }
+Clock& World::clock() { return platform_.clock ? *platform_.clock : fixedClock_; }
+
+// ---------------------------------------------------------------- objects
+
+Object& World::create(std::string_view name, Object* parent) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = uint32_t(slots_.size());
+        slots_.push_back({std::make_unique<Object>(), 1});
+    }
+    Slot& s = slots_[index];
+    Object& o = *s.obj;
+    o.world_ = this;
+    o.id_ = {index, s.gen};
+    o.inUse_ = true;
+    o.destroyed_ = false;
+    o.name_.assign(name);
+    o.tag_.assign("Untagged");
+    o.position = {};
+    o.rotation = 0;
+    o.mirror = false;
+    o.scale = {1, 1, 1};
+    o.persistent = false;
+    o.parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(&o);
+    ++liveObjects_;
+    return o;
+}
+
+Object* World::resolve(ObjId id) const {
+    if (id.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[id.index];
+    return s.gen == id.gen ? s.obj.get() : nullptr;
+}
+
+void World::awakeTree(Object& o) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i];
+        if (!c->awoken_ && o.alive()) {
+            c->awoken_ = true;
+            c->awake();
+        }
+    }
+    for (size_t i = 0; i < o.children_.size(); ++i) awakeTree(*o.children_[i]);
+}
+
+Object& World::instantiate(const Template& t, Object* parent, Vec3 position, float rotation) {
+    Object& root = t.build(*this, parent);
+    if (root.parent_ != parent) root.setParent(parent);
+    root.position = position;
+    root.rotation = rotation;
+    awakeTree(root);
+    return root;
+}
+
+Object* World::find(std::string_view name) const {
+    for (const Slot& s : slots_)
+        if (s.obj && s.obj->alive() && s.obj->name_ == name) return s.obj.get();
+    return nullptr;
+}
+
+size_t World::countTagged(std::string_view tag) const {
+    size_t n = 0;
+    for (const Slot& s : slots_)
+        if (s.obj && s.obj->alive() && s.obj->tag_ == tag) ++n;
+    return n;
+}
+
+Button* World::findButton(std::string_view name) const {
+    for (Component* c : components_)
+        if (c->alive())
+            if (auto* b = dynamic_cast<Button*>(c); b && b->name == name) return b;
+    return nullptr;
+}
+
+Slider* World::findSlider(std::string_view name) const {
+    for (Component* c : components_)
+        if (c->alive())
+            if (auto* s = dynamic_cast<Slider*>(c); s && s->name == name) return s;
+    return nullptr;
+}
+
+void World::registerComponent(Component* c) {
+    components_.push_back(c);
+    if (auto* b = dynamic_cast<Body*>(c)) physics_.addBody(b);
+    if (auto* t = dynamic_cast<Trigger*>(c)) physics_.addTrigger(t);
+}
+
+void World::markDestroyed(Object& o) {
+    if (o.destroyed_) return;
+    o.destroyed_ = true;
+    dying_.push_back(&o);
+    for (Component* c : o.components_) stopSequences(*c, nullptr);
+    for (Object* ch : o.children_) markDestroyed(*ch);
+}
+
+void World::collectGarbage() {
+    if (dying_.empty()) return;
+    for (size_t i = 0; i < dying_.size(); ++i)
+        for (Component* c : dying_[i]->components_) c->onDestroy();
+    // Detach the dying subtrees' roots from living parents.
+    for (Object* o : dying_) {
+        Object* p = o->parent_;
+        if (p && p->destroyed_) continue;
+        auto& list = p ? p->children_ : roots_;
+        list.erase(std::remove(list.begin(), list.end(), o), list.end());
+    }
+    physics_.removeDead();
+    components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                     [](Component* c) { return !c->alive(); }),
+                      components_.end());
+    for (Object* o : dying_) {
+        for (Component* c : o->components_) delete c;
+        o->components_.clear();
+        o->children_.clear();
+        o->parent_ = nullptr;
+        o->inUse_ = false;
+        Slot& s = slots_[o->id_.index];
+        ++s.gen;
+        freeSlots_.push_back(o->id_.index);
+        --liveObjects_;
+    }
+    dying_.clear();
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::registerScene(std::string name, SceneBuilder b) { scenes_[std::move(name)] = std::move(b); }
+
+void World::registerTemplate(std::string path, std::function<Object&(World&, Object*)> build) {
+    Template t{path, std::move(build)};
+    templates_[std::move(path)] = std::move(t);
+}
+
+const Template* World::findTemplate(std::string_view path) const {
+    auto it = templates_.find(std::string(path));
+    return it == templates_.end() ? nullptr : &it->second;
+}
+
+const Template& World::templ(std::string_view path) const {
+    if (const Template* t = findTemplate(path)) return *t;
+    std::fprintf(stderr, "unknown template \"%.*s\"\n", int(path.size()), path.data());
+    std::abort();
+}
+
+void World::loadScene(std::string_view name) { pendingScene_.assign(name); }
+
+void World::loadSceneNow(std::string_view name) {
+    pendingScene_.clear();
+    buildScene(std::string(name));
+}
+
+void World::buildScene(const std::string& name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        std::fprintf(stderr, "unknown scene \"%s\"\n", name.c_str());
+        std::abort();
+    }
+    std::vector<Object*> doomed;
+    for (Object* r : roots_)
+        if (!r->persistent) doomed.push_back(r);
+    for (Object* r : doomed) r->destroy();
+    collectGarbage();
+    physics_.reset();
+    pressedButton_ = {};
+    activeSlider_ = {};
+    if (onSceneUnload) onSceneUnload();
+    scene_ = name;
+    sceneStart_ = scaledTime_;
+    std::vector<Object*> before = roots_;
+    it->second(*this);
+    for (size_t i = 0; i < roots_.size(); ++i)
+        if (std::find(before.begin(), before.end(), roots_[i]) == before.end()) awakeTree(*roots_[i]);
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::runStarts() {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c->started_ && c->alive()) {
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->awake();
+            }
+            c->started_ = true;
+            c->start();
+        }
+    }
+}
+
+void World::dispatchPointer() {
+    const Pointer& p = input_.pointer();
+    if (p.pressed) {
+        pressedButton_ = {};
+        activeSlider_ = {};
+        // Topmost first: later components draw above earlier ones.
+        for (size_t i = components_.size(); i-- > 0;) {
+            Component* c = components_[i];
+            if (!c->alive()) continue;
+            if (auto* s = dynamic_cast<Slider*>(c); s && s->contains(p.position)) {
+                activeSlider_ = &s->object();
+                s->setValue(s->valueAt(p.position));
+                break;
+            }
+            if (auto* b = dynamic_cast<Button*>(c); b && b->contains(p.position)) {
+                pressedButton_ = &b->object();
+                break;
+            }
+        }
+    } else if (p.down && activeSlider_.alive()) {
+        if (auto* s = activeSlider_->get<Slider>()) s->setValue(s->valueAt(p.position));
+    }
+    if (p.released) {
+        if (Object* o = pressedButton_.get()) {
+            for (Component* c : o->components())
+                if (auto* b = dynamic_cast<Button*>(c); b && b->contains(p.position) && b->onClick) {
+                    b->onClick();
+                    break;
+                }
+        }
+        pressedButton_ = {};
+        activeSlider_ = {};
+    }
+}
+
+void World::frame(double dt) {
+    gCurrent = this;
+    dt_ = dt;
+    ++frames_;
+    unscaledTime_ += dt;
+    scaledTime_ += dt * timeScale_;
+
+    input_.beginFrame();
+    dispatchPointer();
+
+    accumulator_ += dt * timeScale_;
+    int steps = 0;
+    while (accumulator_ >= Physics::kStep - 1e-9 && steps < kMaxPhysicsStepsPerFrame) {
+        accumulator_ -= Physics::kStep;
+        ++steps;
+        ++physicsSteps_;
+        runStarts();
+        size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i)
+            if (components_[i]->alive() && components_[i]->started_) components_[i]->fixedUpdate();
+        physics_.step(*this);
+    }
+    if (steps == kMaxPhysicsStepsPerFrame) accumulator_ = 0;
+
+    runStarts();
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (components_[i]->alive() && components_[i]->started_) components_[i]->update();
+
+    runSequences();
+    tweens_.update(dt * timeScale_);
+    collectGarbage();
+    if (!pendingScene_.empty()) {
+        std::string next = std::move(pendingScene_);
+        pendingScene_.clear();
+        buildScene(next);
+    }
+}
+
+// ---------------------------------------------------------------- drawing
+
+void World::drawTree(const Object& o, Renderer& r) const {
+    if (o.scale.x == 0 || o.scale.y == 0) return;   // hidden: the whole subtree
+    for (Component* c : o.components_)
+        if (auto* d = dynamic_cast<const Drawable*>(c)) d->draw(r);
+    for (Object* ch : o.children_)
+        if (ch->alive()) drawTree(*ch, r);
+}
+
+void World::draw(Renderer& r, Color clear) {
+    if (!r.wantsFrame()) return;
+    gCurrent = this;
+    r.beginFrame(clear);
+    for (Object* o : roots_)
+        if (o->alive()) drawTree(*o, r);
+    r.endFrame();
+}
+
+// ---------------------------------------------------------------- sequences
+
+void World::startSequence(Component& owner, const char* name, Sequence seq) {
+    Sequence::Handle h = seq.release();
+    if (!h) return;
+    void* mem = recycledAlloc(sizeof(SequenceTask));
+    auto* t = new (mem) SequenceTask();
+    t->top = h;
+    t->current = h;
+    t->owner = &owner;
+    t->name = name;
+    t->cursor = runningTask_ ? runningTask_->cursor : scaledTime_;
+    h.promise().task = t;
+    tasks_.push_back(t);
+    if (!owner.alive()) {
+        t->cancelled = true;
+        return;
+    }
+    resume(*t);
+}
+
+void World::resume(SequenceTask& t) {
+    SequenceTask* outer = runningTask_;
+    runningTask_ = &t;
+    t.running = true;
+    t.current.resume();
+    t.running = false;
+    runningTask_ = outer;
+    if (t.top.done()) t.mode = SequenceTask::Mode::Done;
+    if (t.mode == SequenceTask::Mode::Done || t.cancelled) destroyTask(t);
+}
+
+void World::destroyTask(SequenceTask& t) {
+    if (t.top) {
+        t.top.destroy();
+        t.top = {};
+    }
+    t.mode = SequenceTask::Mode::Done;
+    t.cancelled = true;
+}
+
+void World::stopSequences(const Component& owner, const char* name) {
+    for (SequenceTask* t : tasks_) {
+        if (t->owner != &owner || t->cancelled) continue;
+        if (name && std::strcmp(t->name, name) != 0) continue;
+        t->cancelled = true;
+        if (!t->running) destroyTask(*t);
+    }
+}
+
+bool World::sequenceRunning(const Component& owner, const char* name) const {
+    for (const SequenceTask* t : tasks_)
+        if (t->owner == &owner && !t->cancelled && std::strcmp(t->name, name) == 0) return true;
+    return false;
+}
+
+size_t World::sequenceCount() const {
+    size_t n = 0;
+    for (const SequenceTask* t : tasks_)
+        if (!t->cancelled) ++n;
+    return n;
+}
+
+void World::runSequences() {
+    // Deadlines are compared with a little slack so sums of float waits land in the right frame.
+    const double now = scaledTime_ + 1e-9;
+    size_t n = tasks_.size();
+    for (size_t i = 0; i < n; ++i) {
+        SequenceTask& t = *tasks_[i];
+        if (t.cancelled || t.running) continue;
+        switch (t.mode) {
+            case SequenceTask::Mode::Wait:
+                if (t.deadline <= now) {
+                    t.cursor = t.deadline;
+                    resume(t);
+                }
+                break;
+            case SequenceTask::Mode::NextFrame:
+                t.cursor = scaledTime_;
+                resume(t);
+                break;
+            case SequenceTask::Mode::Until:
+                if (t.pred()) {
+                    t.cursor = scaledTime_;
+                    t.pred.reset();
+                    resume(t);
+                }
+                break;
+            case SequenceTask::Mode::Done: break;
+        }
+    }
+    auto dead = std::remove_if(tasks_.begin(), tasks_.end(), [](SequenceTask* t) {
+        if (!t->cancelled || t->running) return false;
+        t->~SequenceTask();
+        recycledFree(t, sizeof(SequenceTask));
+        return true;
+    });
+    tasks_.erase(dead, tasks_.end());
+}
+
+// ---- coroutine plumbing
+
+void* Sequence::promise_type::operator new(size_t size) { return recycledAlloc(size); }
+void Sequence::promise_type::operator delete(void* p, size_t size) noexcept { recycledFree(p, size); }
+
+coro::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> h) noexcept {
+    promise_type& p = h.promise();
+    if (p.continuation) {
+        if (p.task) p.task->current = p.continuation;
+        return p.continuation;
+    }
+    return coro::noop_coroutine();
+}
+
+coro::coroutine_handle<> Sequence::await_suspend(coro::coroutine_handle<promise_type> parent) noexcept {
+    h_.promise().task = parent.promise().task;
+    h_.promise().continuation = parent;
+    if (SequenceTask* t = parent.promise().task) t->current = h_;
+    return h_;
+}
+
+void WaitAwaiter::await_suspend(Sequence::Handle h) noexcept {
+    SequenceTask* t = h.promise().task;
+    t->current = h;
+    t->mode = SequenceTask::Mode::Wait;
+    t->deadline = t->cursor + seconds;
+}
+
+void NextFrameAwaiter::await_suspend(Sequence::Handle h) noexcept {
+    SequenceTask* t = h.promise().task;
+    t->current = h;
+    t->mode = SequenceTask::Mode::NextFrame;
+}
+
+void UntilAwaiter::await_suspend(Sequence::Handle h) noexcept {
+    SequenceTask* t = h.promise().task;
+    t->current = h;
+    t->mode = SequenceTask::Mode::Until;
+    t->pred = std::move(pred);
+}
+
+}  // namespace qb

@@ -1,0 +1,184 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/Localization.h"
+#include "platform/Object.h"
+#include "platform/Physics.h"
+#include "platform/Random.h"
+#include "platform/Renderer.h"
+#include "platform/Sequence.h"
+#include "platform/Services.h"
+#include "platform/Sound.h"
+#include "platform/Sprites.h"
+#include "platform/Store.h"
+#include "platform/Tween.h"
+
+namespace qb {
+
+class Button;
+class Slider;
+
+// A template (prefab): builds a fresh object tree under `parent` and returns its root.
+struct Template {
+    std::string path;
+    std::function<Object&(World&, Object* parent)> build;
+};
+
+struct SequenceTask {
+    Sequence::Handle top;
+    coro::coroutine_handle<> current;   // innermost frame to resume
+    Component* owner = nullptr;
+    const char* name = "";
+    double cursor = 0;     // the sequence's own clock (scaled seconds)
+    double deadline = 0;
+    enum class Mode : uint8_t { Wait, NextFrame, Until, Done } mode = Mode::Wait;
+    InplaceFunction<bool()> pred;
+    bool running = false;
+    bool cancelled = false;
+};
+
+// Canvas size in units; the field is |x| <= 621, |y| <= 1344.
+constexpr float kCanvasWidth = 1242, kCanvasHeight = 2688;
+
+// The runtime: objects, scenes, templates, time, physics, sequences, tweens and the platform
+// interfaces. One world is current at a time (handles resolve through it).
+class World {
+public:
+    struct Platform {
+        KeyValueStore* store = nullptr;
+        SoundSystem* sound = nullptr;
+        Services* services = nullptr;
+        Clock* clock = nullptr;
+        Renderer* renderer = nullptr;
+    };
+
+    explicit World(uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    static World& current();
+    static World* currentOrNull();
+
+    // --- objects ---
+    Object& create(std::string_view name, Object* parent = nullptr);
+    Object& instantiate(const Template& t, Object* parent, Vec3 position = {}, float rotation = 0);
+    Object* resolve(ObjId id) const;
+    Object* find(std::string_view name) const;            // first live object with that name
+    size_t countTagged(std::string_view tag) const;
+    const std::vector<Object*>& roots() const { return roots_; }
+    template <class F>
+    void forEachComponent(F&& f) const {
+        for (Component* c : components_)
+            if (c->alive()) f(*c);
+    }
+    size_t liveObjectCount() const { return liveObjects_; }
+
+    // --- scenes and templates ---
+    using SceneBuilder = std::function<void(World&)>;
+    void registerScene(std::string name, SceneBuilder b);
+    void registerTemplate(std::string path, std::function<Object&(World&, Object* parent)> build);
+    const Template* findTemplate(std::string_view path) const;
+    const Template& templ(std::string_view path) const;   // aborts with a message when unknown
+    void loadScene(std::string_view name);         // at the end of the frame
+    void loadSceneNow(std::string_view name);      // at once (driver, tests)
+    const std::string& sceneName() const { return scene_; }
+    double sceneTime() const { return scaledTime_ - sceneStart_; }
+    std::function<void()> onSceneUnload;           // before a new scene is built
+
+    // --- time ---
+    double timeScale() const { return timeScale_; }
+    void setTimeScale(double s) { timeScale_ = s < 0 ? 0 : s; }
+    double time() const { return scaledTime_; }        // scaled seconds since start
+    double unscaledTime() const { return unscaledTime_; }
+    double deltaTime() const { return dt_ * timeScale_; }
+    uint64_t frameCount() const { return frames_; }
+    uint64_t physicsSteps() const { return physicsSteps_; }
+
+    // One frame of `dt` real seconds: input, physics steps, start/update, sequences, tweens,
+    // deferred destruction and scene change. Drawing is separate (draw()).
+    void frame(double dt);
+    void draw(Renderer& r, Color clear = Color::rgb(0x000000));
+
+    // --- subsystems ---
+    Input& input() { return input_; }
+    Physics& physics() { return physics_; }
+    Tweens& tweens() { return tweens_; }
+    Random& random() { return random_; }
+    SpriteBank& sprites() { return sprites_; }
+    Localization& text() { return text_; }
+    Platform& platform() { return platform_; }
+    SoundSystem& sound();
+    Services& services();
+    Clock& clock();
+    KeyValueStore* store() { return platform_.store; }
+
+    Button* findButton(std::string_view name) const;
+    Slider* findSlider(std::string_view name) const;
+
+    // --- sequences (used by Component) ---
+    void startSequence(Component& owner, const char* name, Sequence seq);
+    void stopSequences(const Component& owner, const char* name);   // name nullptr: all
+    bool sequenceRunning(const Component& owner, const char* name) const;
+    size_t sequenceCount() const;
+    SequenceTask* runningTask() const { return runningTask_; }
+
+    // internal
+    void registerComponent(Component* c);
+    void markDestroyed(Object& o);
+
+private:
+    struct Slot {
+        std::unique_ptr<Object> obj;
+        uint32_t gen = 1;
+    };
+    void runStarts();
+    void runSequences();
+    void resume(SequenceTask& t);
+    void destroyTask(SequenceTask& t);
+    void collectGarbage();
+    void dispatchPointer();
+    void buildScene(const std::string& name);
+    void drawTree(const Object& o, Renderer& r) const;
+    void awakeTree(Object& o);
+
+    friend class Object;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<Object*> roots_;
+    std::vector<Component*> components_;
+    std::vector<Object*> dying_;
+    size_t liveObjects_ = 0;
+
+    std::vector<SequenceTask*> tasks_;
+    SequenceTask* runningTask_ = nullptr;
+
+    std::unordered_map<std::string, SceneBuilder> scenes_;
+    std::unordered_map<std::string, Template> templates_;
+    std::string scene_, pendingScene_;
+
+    double timeScale_ = 1, scaledTime_ = 0, unscaledTime_ = 0, dt_ = 0, accumulator_ = 0;
+    double sceneStart_ = 0;
+    uint64_t frames_ = 0, physicsSteps_ = 0;
+
+    Input input_;
+    Physics physics_;
+    Tweens tweens_;
+    Random random_;
+    SpriteBank sprites_;
+    Localization text_;
+    Platform platform_;
+    SilentSound silent_;
+    Services nullServices_;
+    ManualClock fixedClock_;
+
+    ObjRef pressedButton_, activeSlider_;
+    World* previous_ = nullptr;
+};
+
+}  // namespace qb

@@ -1,0 +1,7 @@
+#include "progression/HomeManager.h"
+
+namespace qb {
+
+bool HomeManager::ReviewReady = false;
+
+}  // namespace qb

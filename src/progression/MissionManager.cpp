@@ -1,0 +1,7 @@
+#include "progression/MissionManager.h"
+
+namespace qb {
+
+std::vector<int> MissionManager::MissionProgressNum{0, 0, 0, 0};
+
+}  // namespace qb

@@ -1,0 +1,7 @@
+#include "services/ChooseLanguage.h"
+
+namespace qb {
+
+int ChooseLanguage::Language = 0;
+
+}  // namespace qb
