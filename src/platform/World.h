@@ -85,6 +85,7 @@ public:
     void registerTemplate(std::string path, std::function<Object&(World&, Object* parent)> build);
     const Template* findTemplate(std::string_view path) const;
     const Template& templ(std::string_view path) const;   // aborts with a message when unknown
+    bool hasScene(std::string_view name) const { return scenes_.count(std::string(name)) > 0; }
     void loadScene(std::string_view name);         // at the end of the frame
     void loadSceneNow(std::string_view name);      // at once (driver, tests)
     const std::string& sceneName() const { return scene_; }

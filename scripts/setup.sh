@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs from Debian's packages what this machine lacks to build, play and test the game.
+set -euo pipefail
+
+packages=(
+  g++ cmake make pkg-config            # compiler and build
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev   # window, sound, text, PNG
+  libsqlite3-dev zlib1g-dev libfontconfig-dev                        # save store, PNG writer, font lookup
+  fonts-dejavu-core fonts-ipafont-gothic                             # a Latin and a Japanese font
+  libgtest-dev libbenchmark-dev                                      # tests and benchmarks
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: every package is already installed"
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+echo "setup: done"

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. With QB_SANITIZE=ON in the environment, the build uses
+# AddressSanitizer and UBSan in its own folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+sanitize="${QB_SANITIZE:-OFF}"
+dir=build bench=ON
+# The sanitized build skips the benchmarks: they are timed only in the plain build.
+[ "$sanitize" = "ON" ] && dir=build-asan bench=OFF
+cmake -S . -B "$dir" -DQB_SANITIZE="$sanitize" -DQB_BENCH="$bench" > /dev/null
+cmake --build "$dir" -j "$(nproc)"
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qb::app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;            // empty: the per-user data folder
+    uint64_t seed = 0;              // 0: drawn from the clock in a window, 1 headless
+    bool seedGiven = false;
+    int fps = 30;                   // headless frame rate; the window's frame cap
+    bool fpsGiven = false;
+    std::optional<std::string> clock;   // headless wall clock start
+    std::optional<std::string> script;  // file, or "-" for standard input
+};
+
+// Reads the command line; on a bad option returns nullopt with `error` set.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* helpText();
+
+}  // namespace qb::app

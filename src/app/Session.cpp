@@ -1,0 +1,106 @@
+#include "app/Session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+
+#include "app/DataFolder.h"
+#include "content/Content.h"
+#include "flow/GameManager.h"
+#include "platform/Pools.h"
+#include "platform/headless/HeadlessRenderer.h"
+#include "platform/headless/RecordingSound.h"
+#include "platform/sdl/SdlText.h"
+#include "platform/store/SqliteStore.h"
+#include "progression/SaveLoad.h"
+
+namespace qb::app {
+
+namespace {
+
+DateTime startTime(const Options& o) {
+    if (o.clock) return *parseIso(*o.clock);   // checked by main
+    return SystemClock().utcNow();
+}
+
+}  // namespace
+
+Session::Session(const Options& o)
+    : fps_(o.fps),
+      clock_(startTime(o)),
+      store_(openStoreOrMemory(storePath(o.dataDir))),
+      text_(SdlText::create()),
+      sound_(std::make_unique<RecordingSound>()),
+      world_(o.seedGiven ? o.seed : 1) {
+    renderer_ = std::make_unique<HeadlessRenderer>(world_.sprites(), text_.get());
+    auto& p = world_.platform();
+    p.store = store_.get();
+    p.clock = &clock_;
+    p.sound = sound_.get();
+    p.services = &services_;
+    p.renderer = renderer_.get();
+    content::registerContent(world_);
+    // As the game starts: the title scene loads first, and it loads the store.
+    world_.loadSceneNow("Title");
+}
+
+Session::~Session() = default;
+
+void Session::frame() {
+    world_.frame(1.0 / fps_);
+    clock_.advance(1.0 / fps_);
+    ++frames_;
+    tally();
+}
+
+void Session::runFrames(long n) {
+    for (; n > 0; --n) frame();
+}
+
+void Session::runSeconds(double s) { runFrames(std::lround(s * fps_)); }
+
+void Session::tally() {
+    bool battle = world_.sceneName() == "Battle";
+    if (battle) maxPhase_ = std::max(maxPhase_, GameManager::Phase);
+    bool result = battle && GameManager::Gamestate == GameState::Clear;
+    if (result && !inResult_) {
+        ++runs_;
+        phases_.push_back(GameManager::Phase);
+        bestScore_ = std::max(bestScore_, GameManager::GetScore);
+        coins_ += GameManager::GetCoin;
+        kills_ += GameManager::DefeatEnemyCount;
+    }
+    inResult_ = result;
+}
+
+bool Session::saveKey(const std::string& key) { return SaveLoad::SaveKey(key); }
+
+bool Session::screenshot(const std::string& path) {
+    if (!renderer_->captureTo(path)) return false;
+    world_.draw(*renderer_);
+    return std::filesystem::exists(path);
+}
+
+Json Session::summary() const {
+    // A run still going counts with what it has so far.
+    bool live = world_.sceneName() == "Battle" && !inResult_;
+    Json phases = Json::array();
+    for (int p : phases_) phases.items.push_back(Json::num(p));
+    Json pools = Json::object();
+    for (auto& [name, size] : PoolSizes::instance().snapshot()) pools.add(name, Json::num(double(size)));
+    Json s = Json::object();
+    s.add("frames", Json::num(double(frames_)))
+        .add("seconds", Json::num(double(frames_) / fps_))
+        .add("runs", Json::num(runs_))
+        .add("score", Json::num(GameManager::GetScore))
+        .add("best_score", Json::num(std::max(bestScore_, live ? GameManager::GetScore : 0)))
+        .add("coins", Json::num(double(coins_ + (live ? GameManager::GetCoin : 0))))
+        .add("kills", Json::num(double(kills_ + (live ? GameManager::DefeatEnemyCount : 0))))
+        .add("max_phase", Json::num(maxPhase_))
+        .add("phases", phases)
+        .add("pools", pools);
+    return Json::object().add("summary", s);
+}
+
+}  // namespace qb::app

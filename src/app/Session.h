@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Json.h"
+#include "app/Options.h"
+#include "platform/Clock.h"
+#include "platform/World.h"
+
+namespace qb {
+class TextRasterizer;
+}
+
+namespace qb::app {
+
+// A headless game: the world on the headless backends, a manual wall clock that moves with the
+// simulated frames, the save store in the data folder, and the run tallies of the summary.
+class Session {
+public:
+    explicit Session(const Options& o);
+    ~Session();
+
+    World& world() { return world_; }
+    ManualClock& clock() { return clock_; }
+    int fps() const { return fps_; }
+    bool hasScene(const std::string& name) const { return world_.hasScene(name); }
+
+    void runFrames(long n);
+    void runSeconds(double s);
+    bool saveKey(const std::string& key);
+    bool screenshot(const std::string& path);
+
+    Json summary() const;
+
+private:
+    void frame();
+    void tally();
+
+    int fps_;
+    ManualClock clock_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<TextRasterizer> text_;
+    std::unique_ptr<SoundSystem> sound_;
+    std::unique_ptr<Renderer> renderer_;
+    Services services_;
+    World world_;
+
+    uint64_t frames_ = 0;
+    int runs_ = 0, bestScore_ = 0, maxPhase_ = 0;
+    long coins_ = 0, kills_ = 0;
+    std::vector<int> phases_;
+    bool inResult_ = false;
+};
+
+}  // namespace qb::app

@@ -1,0 +1,65 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/DataFolder.h"
+#include "app/Options.h"
+#include "app/Script.h"
+#include "app/Session.h"
+#include "content/Content.h"
+#include "platform/Clock.h"
+#include "platform/World.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/store/SqliteStore.h"
+
+namespace {
+
+int runHeadless(const qb::app::Options& o) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (*o.script != "-") {
+        file.open(*o.script);
+        if (!file) {
+            std::cerr << "quellbarrow: cannot read the script " << *o.script << "\n";
+            return 2;
+        }
+        in = &file;
+    }
+    qb::app::Session session(o);
+    qb::app::ScriptResult r = qb::app::runScript(session, *in);
+    std::cout << session.summary().dump() << std::endl;
+    return r.exitCode;
+}
+
+int runWindow(const qb::app::Options& o) {
+    qb::SystemClock clock;
+    auto store = qb::openStoreOrMemory(qb::app::storePath(o.dataDir));
+    qb::World world(o.seedGiven ? o.seed : uint64_t(clock.utcNow().ms));
+    world.platform().store = store.get();
+    world.platform().clock = &clock;
+    qb::content::registerContent(world);
+    world.loadSceneNow("Title");
+    qb::WindowedOptions w;
+    if (o.fpsGiven) w.fps = o.fps;
+    return qb::runWindowed(world, w);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = qb::app::parseOptions(argc, argv, error);
+    if (!options) {
+        std::cerr << "quellbarrow: " << error << "\n";
+        return 2;
+    }
+    if (options->help) {
+        std::cout << qb::app::helpText();
+        return 0;
+    }
+    if (options->clock && !qb::parseIso(*options->clock)) {
+        std::cerr << "quellbarrow: --clock takes a UTC time like 2030-01-02T03:04:05Z, got '" << *options->clock
+                  << "'\n";
+        return 2;
+    }
+    return options->headless ? runHeadless(*options) : runWindow(*options);
+}

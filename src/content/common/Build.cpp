@@ -1,0 +1,47 @@
+#include "content/common/Build.h"
+
+#include <cstdio>
+
+#include "platform/Widgets.h"
+#include "platform/World.h"
+
+namespace qb::content {
+
+Picture& addPicture(World& w, Object& o, std::string_view sprite, Vec2 size) {
+    auto& p = o.add<Picture>();
+    p.sprite = w.sprites().find(sprite);
+    if (!p.sprite.valid()) std::fprintf(stderr, "missing picture \"%.*s\"\n", int(sprite.size()), sprite.data());
+    p.size = size.x > 0 ? size : Vec2{p.sprite.width, p.sprite.height};
+    return p;
+}
+
+Panel& addPanel(Object& o, Vec2 size, Color color) {
+    auto& p = o.add<Panel>();
+    p.size = size;
+    p.color = color;
+    return p;
+}
+
+Label& addLabel(World& w, Object& parent, std::string_view name, std::string_view text, Vec2 position,
+                float fontSize, Color color) {
+    Object& o = w.create(name, &parent);
+    o.position = {position.x, position.y, 0};
+    auto& l = o.add<Label>();
+    l.fontSize = fontSize;
+    l.color = color;
+    l.setText(text);
+    return l;
+}
+
+Object& addButton(World& w, Object& parent, std::string_view name, Vec2 position, Vec2 size,
+                  InplaceFunction<void()> onClick) {
+    Object& o = w.create(name, &parent);
+    o.position = {position.x, position.y, 0};
+    auto& b = o.add<Button>();
+    b.name = std::string(name);
+    b.size = size;
+    b.onClick = std::move(onClick);
+    return o;
+}
+
+}  // namespace qb::content

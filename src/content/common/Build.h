@@ -1,0 +1,31 @@
+#pragma once
+#include <string_view>
+
+#include "platform/Function.h"
+#include "platform/Math.h"
+
+namespace qb {
+class World;
+class Object;
+class Picture;
+class Label;
+class Panel;
+}
+
+namespace qb::content {
+
+// Small builders shared by the scenes. Sizes are canvas units; positions are local.
+Picture& addPicture(World& w, Object& o, std::string_view sprite, Vec2 size = {});   // {} = natural size
+Panel& addPanel(Object& o, Vec2 size, Color color);
+// A child object holding a label.
+Label& addLabel(World& w, Object& parent, std::string_view name, std::string_view text, Vec2 position,
+                float fontSize, Color color = Color::rgb(0xffffff));
+// A child object holding a named button of `size` at `position`.
+Object& addButton(World& w, Object& parent, std::string_view name, Vec2 position, Vec2 size,
+                  InplaceFunction<void()> onClick);
+
+// The program-wide objects every scene may start with (cover, music, effects); a second copy
+// removes itself, so each scene can build them.
+void buildPersistentServices(World& w);
+
+}  // namespace qb::content
