@@ -99,9 +99,9 @@ std::optional<Json> Probe::read(std::string_view name, std::string& error) {
 
     if (name == "sounds") {
         Json a = Json::array();
-        world_.sound().drainCalls([&](SoundKind k, int index) {
-            std::string s(kindName(k));
-            if (k != SoundKind::EndMusic) s += std::to_string(index);
+        world_.sound().drainCalls([&](const SoundCall& call) {
+            std::string s(kindName(call.kind));
+            if (call.kind != SoundKind::EndMusic) s += std::to_string(call.index);
             a.items.push_back(Json::str(std::move(s)));
         });
         return a;

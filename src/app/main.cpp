@@ -36,10 +36,12 @@ int runWindow(const qb::app::Options& o) {
     qb::World world(o.seedGiven ? o.seed : uint64_t(clock.utcNow().ms));
     world.platform().store = store.get();
     world.platform().clock = &clock;
-    qb::content::registerContent(world);
-    world.loadSceneNow("Title");
     qb::WindowedOptions w;
     if (o.fpsGiven) w.fps = o.fps;
+    w.start = [](qb::World& started) {
+        qb::content::registerContent(started);
+        started.loadSceneNow("Title");
+    };
     return qb::runWindowed(world, w);
 }
 

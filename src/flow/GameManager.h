@@ -1,16 +1,30 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/Sequence.h"
+#include "platform/Sprites.h"
 
 namespace qb {
 
+struct Template;
+class Label;
+class Picture;
+class PlayerShot;
+class PlayerShot1;
+class EXPGauge;
+
 enum class GameState { Wait = 0, Play = 1, Pause = 2, Clear = 3 };
 
+// The battle's run manager: the shared run state, the start of a run, the time scale, the level-up
+// pop-up, the boss bullets and the hand-over of a boss defeat to the stage script.
 class GameManager : public Component {
 public:
     QB_COMPONENT(GameManager)
+    ~GameManager() override;
 
+    static Ref<GameManager> instance;
     static int GetCoin;
     static int GetScore;
     static int GetMaseki;
@@ -25,6 +39,52 @@ public:
     static std::vector<int> HiScore;
     static GameState Gamestate;
     static int StageNum;
+
+    static constexpr int kNextStageScore = 1000;   // a stage's high score that opens the next one
+    static constexpr int kLastStage = 3;
+    static constexpr double kStartStep = 0.05;     // the one wait of the start sequence
+
+    // Scene data.
+    ObjRef BattleCanvas;
+    std::vector<ObjRef> PlayerPosition = std::vector<ObjRef>(2);
+    Ref<PlayerShot> playerShot;
+    Ref<PlayerShot1> playerShot1;
+    ObjRef UICanvas;
+    ObjRef PauseCanvas;
+    std::vector<Sprite> BGSprite;                 // by StageNum
+    const Template* BossDirection = nullptr;
+    std::vector<Ref<EXPGauge>> eXPGauges = std::vector<Ref<EXPGauge>>(2);
+    const Template* DirectionObj = nullptr;
+    Ref<Label> CoinText, ScoreText, MasekiText, StageText;
+    const Template* LvUPPoP = nullptr;
+    std::vector<const Template*> TresureBox;      // 0 coin chest, 1 gem chest
+    ObjRef TotchButtonObj;
+    const Template* TutrialPrefab = nullptr;
+    // Portraits: the picture's size is the portrait's rectangle.
+    std::array<Ref<Picture>, 2> StandImage;
+    std::vector<Sprite> StandImages;              // hero * 4 + costume
+
+    void awake() override;
+    void start() override;
+    void fixedUpdate() override;
+
+    void LvUPPoPShow(int num);
+    static void DeleteBullet();
+    void DefeatBoss();
+    void OpenResault();
+    void SendScore();
+    void CheckNextStage();
+    void SetTotchButtonPosi();
+    void GetCoinCount(int num);
+    void GetScoreCount(int num);
+    void GetMasekiCount(int num);
+    static void SetCosATK();
+
+private:
+    Sequence StartSet();
+    Sequence StartDirection();
+    Sequence LvUPPoPCor(int num);
+    void showPortrait(int hero);
 };
 
 }  // namespace qb

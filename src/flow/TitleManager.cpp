@@ -1,7 +1,61 @@
 #include "flow/TitleManager.h"
 
+#include "flow/Fade.h"
+#include "flow/GameManager.h"
+#include "platform/World.h"
+#include "progression/SaveLoad.h"
+#include "services/AudioManager.h"
+
 namespace qb {
 
 bool TitleManager::FirstLogin = false;
+
+namespace {
+
+void showPanel(const ObjRef& panel, bool shown) {
+    if (Object* o = panel.get()) o->scale = shown ? Vec3{1, 1, 1} : Vec3{0, 0, 0};
+}
+
+}  // namespace
+
+void TitleManager::awake() {
+    showPanel(SetLanguage, false);
+    SaveLoad::LoadAll();
+    startSequence("AwakeCor", AwakeCor());
+}
+
+void TitleManager::start() {
+    AudioManager::SoundVolumeSet();
+}
+
+Sequence TitleManager::AwakeCor() {
+    co_await wait(1);
+    if (FirstLogin) {
+        startSequence("LoadHomeCor", LoadHomeCor());
+        co_return;
+    }
+    // The panel's language buttons choose the language; its start button calls LoadHome().
+    showPanel(SetLanguage, true);
+}
+
+void TitleManager::LoadHome() {
+    if (KeyValueStore* store = World::current().store()) store->saveBool("FirstLogin", true);
+    startSequence("LoadHomeCor", LoadHomeCor());
+}
+
+Sequence TitleManager::LoadHomeCor() {
+    showPanel(SetLanguage, false);
+    co_await wait(1);
+    if (auto* fade = Fade::instance.get()) fade->FadeIn(0);
+    co_await wait(0.5);
+    World& w = World::current();
+    if (GameManager::PlayCountTotal == 0) {
+        // The very first play goes straight into the first stage and its tutorial.
+        GameManager::StageNum = 0;
+        w.loadScene("Battle");
+    } else {
+        w.loadScene("Home");
+    }
+}
 
 }  // namespace qb

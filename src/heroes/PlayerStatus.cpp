@@ -1,5 +1,9 @@
 #include "heroes/PlayerStatus.h"
 
+#include "flow/GameManager.h"
+#include "heroes/EXPGauge.h"
+#include "services/SEManager.h"
+
 namespace qb {
 
 std::vector<int> PlayerStatus::FrontATK{1, 1};
@@ -18,5 +22,30 @@ std::vector<int> PlayerStatus::CostumeFrontATK{0, 0};
 std::vector<int> PlayerStatus::CostumeBackATK{0, 0};
 int PlayerStatus::Havecoin = 0;
 int PlayerStatus::HaveMaseki = 0;
+
+namespace {
+EXPGauge* gaugeOf(int chara) {
+    GameManager* gm = GameManager::instance.get();
+    if (!gm || chara < 0 || size_t(chara) >= gm->eXPGauges.size()) return nullptr;
+    return gm->eXPGauges[size_t(chara)].get();
+}
+}  // namespace
+
+void PlayerStatus::GetEXP(int chara, int exp) {
+    const size_t h = size_t(chara);
+    PlayerEXP[h] += exp;
+    EXPGauge* gauge = gaugeOf(chara);
+    if (PlayerEXP[h] >= NeedEXP[h]) {
+        PlayerEXP[h] -= NeedEXP[h];
+        PlayerLv[h] += 1;
+        if (gauge) {
+            gauge->ReflectGaugeMax(chara);
+            gauge->SetLvText(PlayerLv[h]);
+        }
+        if (GameManager* gm = GameManager::instance.get()) gm->LvUPPoPShow(chara);
+        SEManager::battlese(7);
+    }
+    if (gauge) gauge->SetGauge(PlayerEXP[h]);
+}
 
 }  // namespace qb

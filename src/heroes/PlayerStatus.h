@@ -22,6 +22,9 @@ public:
     static std::vector<int> CostumeBackATK;
     static int Havecoin;
     static int HaveMaseki;
+
+    // In-run levelling: experience toward the next level; at most one level per call.
+    static void GetEXP(int chara, int exp);
 };
 
 }  // namespace qb

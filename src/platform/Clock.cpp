@@ -15,7 +15,7 @@ std::string formatIso(DateTime t) {
     std::time_t s = std::time_t(t.ms >= 0 ? t.ms / 1000 : (t.ms - 999) / 1000);
     std::tm tm{};
     gmtime_r(&s, &tm);
-    char buf[32];
+    char buf[64];   // room for any int year, which the compiler cannot rule out
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                   tm.tm_hour, tm.tm_min, tm.tm_sec);
     return buf;

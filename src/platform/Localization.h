@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "platform/NameMap.h"
 
 namespace qb {
 
@@ -15,12 +16,14 @@ public:
     Language language() const { return lang_; }
     std::string_view languageName() const { return lang_ == Language::English ? "English" : "Japanese"; }
     void add(std::string key, std::string japanese, std::string english);
-    // The text of `key` in the current language; the key itself when it has no entry.
-    const std::string& text(const std::string& key) const;
+    // The text of `key` in the current language; the key itself when it has no entry. The
+    // reference stays valid as long as this object (a missing key is kept, not the caller's).
+    const std::string& text(std::string_view key) const;
 
 private:
     Language lang_ = Language::Japanese;
-    std::unordered_map<std::string, std::pair<std::string, std::string>> texts_;
+    NameMap<std::pair<std::string, std::string>> texts_;
+    mutable NameSet missing_;
 };
 
 }  // namespace qb

@@ -19,7 +19,6 @@ Object* ObjRef::get() const {
 }
 
 World& Component::world() const { return owner_->world(); }
-bool Component::alive() const { return owner_ && owner_->alive(); }
 
 void Component::startSequence(const char* name, Sequence seq) { world().startSequence(*this, name, std::move(seq)); }
 void Component::stopSequence(const char* name) { world().stopSequences(*this, name); }
@@ -79,8 +78,12 @@ Vec2 Object::toWorld(Vec2 p) const {
     while (o) {
         float sx = o->mirror ? -o->scale.x : o->scale.x;
         float x = p.x * sx, y = p.y * o->scale.y;
-        float a = o->rotation * kDegToRad, c = std::cos(a), s = std::sin(a);
-        p = {x * c - y * s + o->position.x, x * s + y * c + o->position.y};
+        if (o->rotation == 0) {
+            p = {x + o->position.x, y + o->position.y};
+        } else {
+            float a = o->rotation * kDegToRad, c = std::cos(a), s = std::sin(a);
+            p = {x * c - y * s + o->position.x, x * s + y * c + o->position.y};
+        }
         o = o->parent_;
     }
     return p;

@@ -90,6 +90,7 @@ private:
     friend class Object;
     friend class World;
     Object* owner_ = nullptr;
+    uint32_t sequences_ = 0;   // live sequences owned: destroying an object skips the search when 0
     bool started_ = false;
     bool awoken_ = false;
 };
@@ -170,6 +171,8 @@ T* Object::findInChildren() const {
         if (T* t = ch->findInChildren<T>()) return t;
     return nullptr;
 }
+
+inline bool Component::alive() const { return owner_ && owner_->alive(); }
 
 template <class T>
 Ref<T>::Ref(T* c) : obj_(c ? &c->object() : nullptr), comp_(c) {}

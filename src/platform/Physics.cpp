@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/World.h"
 
@@ -19,7 +20,12 @@ int cellX(float x) { return std::clamp(int(std::floor((x - kGridMinX) / kCell)),
 int cellY(float y) { return std::clamp(int(std::floor((y - kGridMinY) / kCell)), 0, kRows - 1); }
 }  // namespace
 
-void Trigger::awake() { serial_ = ++gTriggerSerial; }
+// A serial from the moment the box exists, so one made during a physics step (a bullet fired
+// from fixedUpdate or a contact handler) keeps the same contact key in every step.
+void Physics::addTrigger(Trigger* t) {
+    t->serial_ = ++gTriggerSerial;
+    triggers_.push_back(t);
+}
 
 void Physics::allow(int a, int b, bool meet) {
     if (meet) {
@@ -52,14 +58,18 @@ Physics::Box Physics::makeBox(Trigger* t) const {
     b.cy = c.y;
     b.hx = std::abs(t->size.x * s.x) * 0.5f;
     b.hy = std::abs(t->size.y * s.y) * 0.5f;
-    b.cs = std::cos(rot);
-    b.sn = std::sin(rot);
+    b.cs = rot == 0 ? 1 : std::cos(rot);
+    b.sn = rot == 0 ? 0 : std::sin(rot);
     float ex = std::abs(b.cs) * b.hx + std::abs(b.sn) * b.hy;
     float ey = std::abs(b.sn) * b.hx + std::abs(b.cs) * b.hy;
     b.minX = c.x - ex;
     b.maxX = c.x + ex;
     b.minY = c.y - ey;
     b.maxY = c.y + ey;
+    b.x0 = int16_t(cellX(b.minX));
+    b.x1 = int16_t(cellX(b.maxX));
+    b.y0 = int16_t(cellY(b.minY));
+    b.y1 = int16_t(cellY(b.maxY));
     b.serial = t->serial();
     b.trigger = t;
     return b;
@@ -96,6 +106,8 @@ void Physics::collect() {
 
 // Boxes of layer `lb` go into the grid; boxes of `la` query it. A pair seen in several cells
 // is kept only in the cell holding the corner (max of mins), so it is reported once.
+// Boxes come in serial order, so the pairs of one layer pair come out sorted by key once each
+// box's few partners are sorted: no sort of the whole list is needed.
 void Physics::detectLayers(int la, int lb) {
     const auto& A = byLayer_[size_t(la)];
     const auto& B = byLayer_[size_t(lb)];
@@ -103,8 +115,8 @@ void Physics::detectLayers(int la, int lb) {
     cellStart_.assign(size_t(kCols * kRows + 1), 0);
     for (uint32_t bi : B) {
         const Box& b = boxes_[bi];
-        for (int y = cellY(b.minY); y <= cellY(b.maxY); ++y)
-            for (int x = cellX(b.minX); x <= cellX(b.maxX); ++x) ++cellStart_[size_t(y * kCols + x + 1)];
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x) ++cellStart_[size_t(y * kCols + x + 1)];
     }
     for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
     cellItems_.resize(cellStart_.back());
@@ -112,25 +124,33 @@ void Physics::detectLayers(int la, int lb) {
     fill.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (uint32_t bi : B) {
         const Box& b = boxes_[bi];
-        for (int y = cellY(b.minY); y <= cellY(b.maxY); ++y)
-            for (int x = cellX(b.minX); x <= cellX(b.maxX); ++x) cellItems_[fill[size_t(y * kCols + x)]++] = bi;
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x) cellItems_[fill[size_t(y * kCols + x)]++] = bi;
     }
+    const size_t runStart = current_.size();
     for (uint32_t ai : A) {
         const Box& a = boxes_[ai];
-        for (int y = cellY(a.minY); y <= cellY(a.maxY); ++y)
-            for (int x = cellX(a.minX); x <= cellX(a.maxX); ++x) {
+        const size_t group = current_.size();
+        for (int y = a.y0; y <= a.y1; ++y)
+            for (int x = a.x0; x <= a.x1; ++x) {
                 size_t c = size_t(y * kCols + x);
                 for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
                     uint32_t bi = cellItems_[k];
-                    if (bi == ai) continue;
                     const Box& b = boxes_[bi];
-                    if (la == lb && a.serial > b.serial) continue;
-                    if (cellX(std::max(a.minX, b.minX)) != x || cellY(std::max(a.minY, b.minY)) != y) continue;
+                    if (la == lb && a.serial >= b.serial) continue;
+                    if (std::max(a.x0, b.x0) != x || std::max(a.y0, b.y0) != y) continue;
                     if (!overlap(a, b)) continue;
-                    uint32_t lo = std::min(a.serial, b.serial), hi = std::max(a.serial, b.serial);
-                    current_.push_back({(uint64_t(lo) << 32) | hi, ai, bi});
+                    current_.push_back({(uint64_t(a.serial) << 32) | b.serial, ai, bi});
                 }
             }
+        if (current_.size() - group > 1) std::sort(current_.begin() + std::ptrdiff_t(group), current_.end());
+    }
+    // Merge this layer pair's run with the runs before it (scratch kept: no allocation when warm).
+    if (runStart > 0 && current_.size() > runStart) {
+        merged_.clear();
+        std::merge(current_.begin(), current_.begin() + std::ptrdiff_t(runStart),
+                   current_.begin() + std::ptrdiff_t(runStart), current_.end(), std::back_inserter(merged_));
+        std::swap(current_, merged_);
     }
 }
 
@@ -148,33 +168,42 @@ void Physics::step(World& world) {
     for (int la = 0; la < kLayers; ++la)
         for (int lb = la; lb < kLayers; ++lb)
             if (meets(la, lb)) detectLayers(la, lb);
-    std::sort(current_.begin(), current_.end());
 
     // Begins: pairs now that were not there in the previous step.
     beginsNow_.clear();
     size_t j = 0;
-    for (const Pair& p : current_) {
-        while (j < previous_.size() && previous_[j].key < p.key) ++j;
-        if (j < previous_.size() && previous_[j].key == p.key) continue;
-        beginsNow_.push_back(p);
+    for (size_t i = 0; i < current_.size(); ++i) {
+        uint64_t key = current_[i].key;
+        while (j < previous_.size() && previous_[j].key < key) ++j;
+        if (j < previous_.size() && previous_[j].key == key) continue;
+        beginsNow_.push_back(uint32_t(i));
     }
     begins_ += beginsNow_.size();
     if (!dispatch_) return;
     (void)world;
-    for (const Pair& p : beginsNow_) {
+    bool dropped = false;
+    for (uint32_t k : beginsNow_) {
+        Pair& p = current_[k];
         Trigger* ta = boxes_[p.a].trigger;
         Trigger* tb = boxes_[p.b].trigger;
-        if (!ta->alive() || !tb->alive()) continue;
         // An earlier contact of this step may have moved one away (a bullet parked on its
-        // first hit): only boxes that still touch meet.
-        if (!overlap(makeBox(ta), makeBox(tb))) continue;
+        // first hit): only boxes that still touch meet, and a pair that did not meet is not
+        // remembered as touching, so it begins when the boxes really touch again.
+        if (!ta->alive() || !tb->alive() || !overlap(makeBox(ta), makeBox(tb))) {
+            p.key = UINT64_MAX;
+            dropped = true;
+            continue;
+        }
+        // Both sides hear of the contact, even when the first side's handler destroys itself.
         Object& oa = ta->object();
         Object& ob = tb->object();
-        for (size_t i = 0; i < oa.components().size() && oa.alive() && ob.alive(); ++i)
-            oa.components()[i]->onTrigger(ob);
-        for (size_t i = 0; i < ob.components().size() && oa.alive() && ob.alive(); ++i)
-            ob.components()[i]->onTrigger(oa);
+        for (size_t i = 0; i < oa.components().size() && oa.alive(); ++i) oa.components()[i]->onTrigger(ob);
+        for (size_t i = 0; i < ob.components().size() && ob.alive(); ++i) ob.components()[i]->onTrigger(oa);
     }
+    if (dropped)
+        current_.erase(std::remove_if(current_.begin(), current_.end(),
+                                      [](const Pair& p) { return p.key == UINT64_MAX; }),
+                       current_.end());
 }
 
 }  // namespace qb

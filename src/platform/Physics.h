@@ -22,10 +22,10 @@ public:
     Vec2 size{10, 10};
     Vec2 offset;
     int layer = 0;
-    void awake() override;
-    uint32_t serial() const { return serial_; }
+    uint32_t serial() const { return serial_; }   // order of registration: fixes contact order
 
 private:
+    friend class Physics;
     uint32_t serial_ = 0;
 };
 
@@ -45,18 +45,19 @@ public:
     uint64_t beginCount() const { return begins_; }
 
     void addBody(Body* b) { bodies_.push_back(b); }
-    void addTrigger(Trigger* t) { triggers_.push_back(t); }
+    void addTrigger(Trigger* t);
     void removeDead();   // end of frame: drop components of destroyed objects
 
 private:
     struct Box {
         float minX, minY, maxX, maxY;
         float cx, cy, hx, hy, cs, sn;   // oriented box: centre, half extents, rotation
+        int16_t x0, y0, x1, y1;         // grid cells covered
         uint32_t serial;
         Trigger* trigger;
     };
     struct Pair {
-        uint64_t key;
+        uint64_t key;   // serial of a << 32 | serial of b; UINT64_MAX: dropped before dispatch
         uint32_t a, b;   // indices into boxes_
         bool operator<(const Pair& o) const { return key < o.key; }
     };
@@ -70,9 +71,9 @@ private:
     std::vector<Trigger*> triggers_;
     std::array<std::vector<uint32_t>, kLayers> byLayer_;
     std::vector<Box> boxes_;
-    std::vector<Pair> current_, previous_;
+    std::vector<Pair> current_, previous_, merged_;
     std::vector<uint32_t> cellStart_, cellItems_, cellFill_;
-    std::vector<Pair> beginsNow_;
+    std::vector<uint32_t> beginsNow_;   // indices into current_
     uint64_t begins_ = 0;
     bool dispatch_ = true;
 };

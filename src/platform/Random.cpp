@@ -1,5 +1,7 @@
 #include "platform/Random.h"
 
+#include <algorithm>
+
 namespace qb {
 namespace {
 uint64_t splitmix(uint64_t& x) {
@@ -29,13 +31,14 @@ float Random::real(float a, float b) {
     // 24 bits over [0, 1] with both ends reachable.
     float u = float(next() >> 8) / float((1u << 24) - 1);
     float v = a + (b - a) * u;
-    return v > b ? b : v;
+    // Rounding must not step past an end, whichever way round the range is given.
+    return a <= b ? std::clamp(v, a, b) : std::clamp(v, b, a);
 }
 
 int Random::integer(int a, int b) {
     if (b <= a) return a;
-    uint32_t span = uint32_t(b - a);
-    return a + int((uint64_t(next()) * span) >> 32);
+    uint64_t span = uint64_t(int64_t(b) - int64_t(a));   // wide ranges overflow an int
+    return int(int64_t(a) + int64_t((uint64_t(next()) * span) >> 32));
 }
 
 }  // namespace qb

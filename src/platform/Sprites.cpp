@@ -11,7 +11,7 @@ Sprite SpriteBank::add(std::string name, Image image, float scale) {
 }
 
 Sprite SpriteBank::find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     return it == byName_.end() ? Sprite{} : entries_[size_t(it->second)].sprite;
 }
 

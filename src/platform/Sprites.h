@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Image.h"
+#include "platform/NameMap.h"
 
 namespace qb {
 
@@ -29,7 +29,7 @@ public:
 private:
     struct Entry { std::string name; Image image; Sprite sprite; };
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, int> byName_;
+    NameMap<int> byName_;
 };
 
 }  // namespace qb

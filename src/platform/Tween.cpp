@@ -43,6 +43,7 @@ Tweens::Builder Tweens::add(TweenProperty p, Object* o, Vec3 from, Vec3 to, doub
     slot->duration = seconds;
     slot->elapsed = 0;
     slot->done.reset();
+    slot->fresh = updating_;
     ++live_;
     return Builder(*this, slot->id);
 }
@@ -73,11 +74,15 @@ void Tweens::stop(TweenHandle h) {
     }
 }
 
-bool Tweens::active(TweenHandle h) const { return h.id != 0 && find(h.id) != nullptr; }
+bool Tweens::active(TweenHandle h) const {
+    const Rec* r = h.id != 0 ? find(h.id) : nullptr;
+    return r && (!needsTarget(*r) || r->target.alive());
+}
 
+// By id, not by live object: this also works for an object already destroyed this frame.
 void Tweens::stopAllOn(const Object& o) {
     for (Rec& r : recs_)
-        if (r.id && r.target.get() == &o) stop({r.id});
+        if (r.id && needsTarget(r) && r.target.id() == o.id()) stop({r.id});
 }
 
 void Tweens::clear() {
@@ -107,17 +112,19 @@ void Tweens::apply(Rec& r, float k) {
 }
 
 void Tweens::update(double dt) {
-    // Index loop: completions may start new tweens (which may grow the vector).
+    // Index loop: completions may start new tweens (which may grow the vector). Those start
+    // with the next pass wherever their record lands, so a chain keeps an even pace.
+    updating_ = true;
     for (size_t i = 0; i < recs_.size(); ++i) {
-        if (recs_[i].id == 0) continue;
-        bool needsTarget = recs_[i].prop != TweenProperty::MusicVolume && recs_[i].prop != TweenProperty::EffectVolume;
-        if (needsTarget && !recs_[i].target.alive()) {
+        if (recs_[i].id == 0 || recs_[i].fresh) continue;
+        if (needsTarget(recs_[i]) && !recs_[i].target.alive()) {
             stop({recs_[i].id});
             continue;
         }
         Rec& r = recs_[i];
         r.elapsed += dt;
-        float t = r.duration > 0 ? float(r.elapsed / r.duration) : 1.0f;
+        // The same slack as waits: a tween and a wait of equal length end in the same frame.
+        float t = r.elapsed < r.duration - 1e-9 ? float(r.elapsed / r.duration) : 1.0f;
         apply(r, easeValue(r.ease, t));
         if (t >= 1) {
             InplaceFunction<void()> done = std::move(recs_[i].done);
@@ -125,6 +132,8 @@ void Tweens::update(double dt) {
             if (done) done();
         }
     }
+    updating_ = false;
+    for (Rec& r : recs_) r.fresh = false;
 }
 
 }  // namespace qb

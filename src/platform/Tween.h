@@ -45,7 +45,7 @@ public:
     Builder effectVolume(float to, double seconds);
 
     void stop(TweenHandle h);            // no completion
-    bool active(TweenHandle h) const;
+    bool active(TweenHandle h) const;    // false once stopped, finished or its object destroyed
     void stopAllOn(const Object& o);
     void update(double scaledDt);
     void clear();
@@ -60,7 +60,11 @@ private:
         Vec3 from, to;
         double duration = 0, elapsed = 0;
         InplaceFunction<void()> done;
+        bool fresh = false;   // added during an update pass: first advances in the next one
     };
+    static bool needsTarget(const Rec& r) {
+        return r.prop != TweenProperty::MusicVolume && r.prop != TweenProperty::EffectVolume;
+    }
     Builder add(TweenProperty p, Object* o, Vec3 from, Vec3 to, double seconds);
     Rec* find(uint32_t id);
     const Rec* find(uint32_t id) const;
@@ -70,6 +74,7 @@ private:
     std::vector<Rec> recs_;
     size_t live_ = 0;
     uint32_t nextId_ = 1;
+    bool updating_ = false;
     friend class Builder;
 };
 

@@ -18,12 +18,17 @@ Placement placeOf(const Object& o, Vec2 size, Vec2 offset = {}) {
     return p;
 }
 
-uint64_t labelSerial() {
-    static uint64_t n = 0;
-    return ++n;
+uint32_t mix(uint32_t h, uint32_t v) {
+    h ^= v + 0x9e3779b9u + (h << 6) + (h >> 2);
+    return h;
 }
 
 }  // namespace
+
+uint64_t Label::nextCacheKey() {
+    static uint64_t n = 0;
+    return ++n;
+}
 
 void Picture::draw(Renderer& r) const {
     if (!sprite.valid() || tint.a == 0) return;
@@ -49,24 +54,15 @@ void Label::setNumber(long long n) {
 
 void Label::draw(Renderer& r) const {
     if (text_.empty()) return;
-    static thread_local std::vector<std::pair<const Label*, uint64_t>> keys;
-    // A stable cache key per label object for the backend's text textures.
-    uint64_t key = 0;
-    for (auto& [l, k] : keys)
-        if (l == this) { key = k; break; }
-    if (!key) {
-        key = labelSerial();
-        if (keys.size() > 4096) keys.erase(keys.begin(), keys.begin() + 2048);
-        keys.emplace_back(this, key);
-    }
     TextDraw t;
     t.text = text_;
     t.fontSize = fontSize * std::abs(object().worldScale().y);
     t.color = color;
     t.align = align;
     t.place = placeOf(object(), {boxWidth, fontSize});
-    t.cacheKey = key;
-    t.version = version_ * 131u + uint32_t(t.fontSize) * 7u + uint32_t(color.r + color.g * 3 + color.b * 5 + color.a * 11);
+    t.cacheKey = cacheKey_;
+    uint32_t style = uint32_t(color.r) << 24 | uint32_t(color.g) << 16 | uint32_t(color.b) << 8 | color.a;
+    t.version = mix(mix(mix(version_, uint32_t(t.fontSize * 16)), style), uint32_t(align));
     r.drawText(t);
 }
 

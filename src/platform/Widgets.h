@@ -54,6 +54,10 @@ public:
 private:
     std::string text_;
     uint32_t version_ = 0;
+    // The backend's texture key: one per label ever made, so a label built where a destroyed
+    // one lived (recycled memory) never shows the old one's texture.
+    uint64_t cacheKey_ = nextCacheKey();
+    static uint64_t nextCacheKey();
 };
 
 // A horizontal bar: value out of maxValue, filled from the left.

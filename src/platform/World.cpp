@@ -133,6 +133,7 @@ Slider* World::findSlider(std::string_view name) const {
 
 void World::registerComponent(Component* c) {
     components_.push_back(c);
+    unstarted_.push_back(c);
     if (auto* b = dynamic_cast<Body*>(c)) physics_.addBody(b);
     if (auto* t = dynamic_cast<Trigger*>(c)) physics_.addTrigger(t);
 }
@@ -141,7 +142,8 @@ void World::markDestroyed(Object& o) {
     if (o.destroyed_) return;
     o.destroyed_ = true;
     dying_.push_back(&o);
-    for (Component* c : o.components_) stopSequences(*c, nullptr);
+    for (Component* c : o.components_)
+        if (c->sequences_) stopSequences(*c, nullptr);
     for (Object* ch : o.children_) markDestroyed(*ch);
 }
 
@@ -157,11 +159,17 @@ void World::collectGarbage() {
         list.erase(std::remove(list.begin(), list.end(), o), list.end());
     }
     physics_.removeDead();
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](Component* c) { return !c->alive(); }),
-                      components_.end());
+    auto dead = [](Component* c) { return !c->alive(); };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+    unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), dead), unstarted_.end());
     for (Object* o : dying_) {
-        for (Component* c : o->components_) delete c;
+        for (Component* c : o->components_) {
+            // Only a sequence still on the stack (it loaded a scene at once) can be left here.
+            if (c->sequences_)
+                for (SequenceTask* t : tasks_)
+                    if (t->owner == c) t->owner = nullptr;
+            delete c;
+        }
         o->components_.clear();
         o->children_.clear();
         o->parent_ = nullptr;
@@ -184,7 +192,7 @@ void World::registerTemplate(std::string path, std::function<Object&(World&, Obj
 }
 
 const Template* World::findTemplate(std::string_view path) const {
-    auto it = templates_.find(std::string(path));
+    auto it = templates_.find(path);
     return it == templates_.end() ? nullptr : &it->second;
 }
 
@@ -226,10 +234,12 @@ void World::buildScene(const std::string& name) {
 
 // ---------------------------------------------------------------- frame
 
+// Only components not yet started are visited; ones added by a start() wait for the next pass.
 void World::runStarts() {
-    size_t n = components_.size();
+    if (unstarted_.empty()) return;
+    size_t n = unstarted_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = unstarted_[i];
         if (!c->started_ && c->alive()) {
             if (!c->awoken_) {
                 c->awoken_ = true;
@@ -239,6 +249,21 @@ void World::runStarts() {
             c->start();
         }
     }
+    unstarted_.erase(unstarted_.begin(), unstarted_.begin() + std::ptrdiff_t(n));
+}
+
+// The topmost button or slider under `p` in the subtree of `o`: the reverse of drawing order
+// (children draw above their parent, later siblings above earlier ones), hidden subtrees skipped.
+Component* World::widgetAt(const Object& o, Vec2 p) const {
+    if (!o.alive() || o.scale.x == 0 || o.scale.y == 0) return nullptr;
+    for (size_t i = o.children_.size(); i-- > 0;)
+        if (Component* c = widgetAt(*o.children_[i], p)) return c;
+    for (size_t i = o.components_.size(); i-- > 0;) {
+        Component* c = o.components_[i];
+        if (auto* s = dynamic_cast<Slider*>(c); s && s->contains(p)) return c;
+        if (auto* b = dynamic_cast<Button*>(c); b && b->contains(p)) return c;
+    }
+    return nullptr;
 }
 
 void World::dispatchPointer() {
@@ -246,19 +271,13 @@ void World::dispatchPointer() {
     if (p.pressed) {
         pressedButton_ = {};
         activeSlider_ = {};
-        // Topmost first: later components draw above earlier ones.
-        for (size_t i = components_.size(); i-- > 0;) {
-            Component* c = components_[i];
-            if (!c->alive()) continue;
-            if (auto* s = dynamic_cast<Slider*>(c); s && s->contains(p.position)) {
-                activeSlider_ = &s->object();
-                s->setValue(s->valueAt(p.position));
-                break;
-            }
-            if (auto* b = dynamic_cast<Button*>(c); b && b->contains(p.position)) {
-                pressedButton_ = &b->object();
-                break;
-            }
+        Component* hit = nullptr;
+        for (size_t i = roots_.size(); i-- > 0 && !hit;) hit = widgetAt(*roots_[i], p.position);
+        if (auto* s = dynamic_cast<Slider*>(hit)) {
+            activeSlider_ = &s->object();
+            s->setValue(s->valueAt(p.position));
+        } else if (hit) {
+            pressedButton_ = &hit->object();
         }
     } else if (p.down && activeSlider_.alive()) {
         if (auto* s = activeSlider_->get<Slider>()) s->setValue(s->valueAt(p.position));
@@ -267,7 +286,8 @@ void World::dispatchPointer() {
         if (Object* o = pressedButton_.get()) {
             for (Component* c : o->components())
                 if (auto* b = dynamic_cast<Button*>(c); b && b->contains(p.position) && b->onClick) {
-                    b->onClick();
+                    auto click = b->onClick;   // the handler may replace the button's own handler
+                    click();
                     break;
                 }
         }
@@ -279,14 +299,17 @@ void World::dispatchPointer() {
 void World::frame(double dt) {
     gCurrent = this;
     dt_ = dt;
+    // One scale for the whole frame: a change made during it (a pause handler) starts with the
+    // next frame for waits, physics and tweens alike.
+    scaledDt_ = dt * timeScale_;
     ++frames_;
     unscaledTime_ += dt;
-    scaledTime_ += dt * timeScale_;
+    scaledTime_ += scaledDt_;
 
     input_.beginFrame();
     dispatchPointer();
 
-    accumulator_ += dt * timeScale_;
+    accumulator_ += scaledDt_;
     int steps = 0;
     while (accumulator_ >= Physics::kStep - 1e-9 && steps < kMaxPhysicsStepsPerFrame) {
         accumulator_ -= Physics::kStep;
@@ -298,7 +321,8 @@ void World::frame(double dt) {
             if (components_[i]->alive() && components_[i]->started_) components_[i]->fixedUpdate();
         physics_.step(*this);
     }
-    if (steps == kMaxPhysicsStepsPerFrame) accumulator_ = 0;
+    // A frame too long for the step budget drops its backlog rather than snowballing.
+    if (accumulator_ >= Physics::kStep - 1e-9) accumulator_ = 0;
 
     runStarts();
     size_t n = components_.size();
@@ -306,7 +330,7 @@ void World::frame(double dt) {
         if (components_[i]->alive() && components_[i]->started_) components_[i]->update();
 
     runSequences();
-    tweens_.update(dt * timeScale_);
+    tweens_.update(scaledDt_);
     collectGarbage();
     if (!pendingScene_.empty()) {
         std::string next = std::move(pendingScene_);
@@ -348,8 +372,9 @@ void World::startSequence(Component& owner, const char* name, Sequence seq) {
     t->cursor = runningTask_ ? runningTask_->cursor : scaledTime_;
     h.promise().task = t;
     tasks_.push_back(t);
+    ++owner.sequences_;
     if (!owner.alive()) {
-        t->cancelled = true;
+        destroyTask(*t);
         return;
     }
     resume(*t);
@@ -371,11 +396,14 @@ void World::destroyTask(SequenceTask& t) {
         t.top.destroy();
         t.top = {};
     }
+    if (t.owner) --t.owner->sequences_;
+    t.owner = nullptr;
     t.mode = SequenceTask::Mode::Done;
     t.cancelled = true;
 }
 
 void World::stopSequences(const Component& owner, const char* name) {
+    if (owner.sequences_ == 0) return;
     for (SequenceTask* t : tasks_) {
         if (t->owner != &owner || t->cancelled) continue;
         if (name && std::strcmp(t->name, name) != 0) continue;
@@ -412,6 +440,7 @@ void World::runSequences() {
                 }
                 break;
             case SequenceTask::Mode::NextFrame:
+                if (t.frame == frames_) break;   // it asked during this frame's update
                 t.cursor = scaledTime_;
                 resume(t);
                 break;
@@ -467,6 +496,7 @@ void NextFrameAwaiter::await_suspend(Sequence::Handle h) noexcept {
     SequenceTask* t = h.promise().task;
     t->current = h;
     t->mode = SequenceTask::Mode::NextFrame;
+    t->frame = World::current().frameCount();
 }
 
 void UntilAwaiter::await_suspend(Sequence::Handle h) noexcept {

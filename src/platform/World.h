@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Localization.h"
+#include "platform/NameMap.h"
 #include "platform/Object.h"
 #include "platform/Physics.h"
 #include "platform/Random.h"
@@ -38,6 +39,7 @@ struct SequenceTask {
     const char* name = "";
     double cursor = 0;     // the sequence's own clock (scaled seconds)
     double deadline = 0;
+    uint64_t frame = 0;    // frame it last suspended in (nextFrame waits for a later one)
     enum class Mode : uint8_t { Wait, NextFrame, Until, Done } mode = Mode::Wait;
     InplaceFunction<bool()> pred;
     bool running = false;
@@ -85,7 +87,7 @@ public:
     void registerTemplate(std::string path, std::function<Object&(World&, Object* parent)> build);
     const Template* findTemplate(std::string_view path) const;
     const Template& templ(std::string_view path) const;   // aborts with a message when unknown
-    bool hasScene(std::string_view name) const { return scenes_.count(std::string(name)) > 0; }
+    bool hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
     void loadScene(std::string_view name);         // at the end of the frame
     void loadSceneNow(std::string_view name);      // at once (driver, tests)
     const std::string& sceneName() const { return scene_; }
@@ -97,7 +99,7 @@ public:
     void setTimeScale(double s) { timeScale_ = s < 0 ? 0 : s; }
     double time() const { return scaledTime_; }        // scaled seconds since start
     double unscaledTime() const { return unscaledTime_; }
-    double deltaTime() const { return dt_ * timeScale_; }
+    double deltaTime() const { return scaledDt_; }   // this frame's, at the scale it began with
     uint64_t frameCount() const { return frames_; }
     uint64_t physicsSteps() const { return physicsSteps_; }
 
@@ -144,6 +146,7 @@ private:
     void destroyTask(SequenceTask& t);
     void collectGarbage();
     void dispatchPointer();
+    Component* widgetAt(const Object& o, Vec2 p) const;
     void buildScene(const std::string& name);
     void drawTree(const Object& o, Renderer& r) const;
     void awakeTree(Object& o);
@@ -153,17 +156,18 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<Object*> roots_;
     std::vector<Component*> components_;
+    std::vector<Component*> unstarted_;   // registered, start() not yet run
     std::vector<Object*> dying_;
     size_t liveObjects_ = 0;
 
     std::vector<SequenceTask*> tasks_;
     SequenceTask* runningTask_ = nullptr;
 
-    std::unordered_map<std::string, SceneBuilder> scenes_;
-    std::unordered_map<std::string, Template> templates_;
+    NameMap<SceneBuilder> scenes_;
+    NameMap<Template> templates_;
     std::string scene_, pendingScene_;
 
-    double timeScale_ = 1, scaledTime_ = 0, unscaledTime_ = 0, dt_ = 0, accumulator_ = 0;
+    double timeScale_ = 1, scaledTime_ = 0, unscaledTime_ = 0, dt_ = 0, scaledDt_ = 0, accumulator_ = 0;
     double sceneStart_ = 0;
     uint64_t frames_ = 0, physicsSteps_ = 0;
 

@@ -1,7 +1,14 @@
 #include "progression/HomeManager.h"
 
+#include "services/SingleInstance.h"
+
 namespace qb {
 
+Ref<HomeManager> HomeManager::instance;
 bool HomeManager::ReviewReady = false;
+
+HomeManager::~HomeManager() { releaseInstance(*this, instance); }
+
+void HomeManager::awake() { becomeInstance(*this, instance, false); }
 
 }  // namespace qb

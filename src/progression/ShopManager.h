@@ -7,11 +7,15 @@ namespace qb {
 class ShopManager : public Component {
 public:
     QB_COMPONENT(ShopManager)
+    ~ShopManager() override;
 
-    static int GetRewordCount;
-    static int LastShowAd;
-    static int ExchangeCoin;
-    static int ExchangeCoin10;
+    static Ref<ShopManager> Instance;
+    static int ExchangeCoin;     // coins for 1 gem
+    static int ExchangeCoin10;   // coins for 10 gems
+    static int GetRewordCount;   // free gems taken on the day in LastShowAd
+    static int LastShowAd;       // local date, year * 10000 + month * 100 + day
+
+    void awake() override;
 };
 
 }  // namespace qb

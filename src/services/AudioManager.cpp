@@ -1,8 +1,87 @@
 #include "services/AudioManager.h"
 
+#include <utility>
+
+#include "platform/World.h"
+#include "progression/SaveLoad.h"
+#include "services/SingleInstance.h"
+
 namespace qb {
 
+Ref<AudioManager> AudioManager::Instance;
 float AudioManager::AudioVolume = 0.5f;
 float AudioManager::SEVolume = 0.5f;
+
+AudioManager::~AudioManager() { releaseInstance(*this, Instance); }
+
+void AudioManager::awake() { becomeInstance(*this, Instance, true); }
+
+void AudioManager::stopFade() {
+    // Tweens::stop with an empty handle would match a free slot.
+    if (fade_) world().tweens().stop(std::exchange(fade_, {}));
+}
+
+void AudioManager::fadeMusic(float to) {
+    stopFade();
+    fade_ = world().tweens().musicVolume(to, kFadeSeconds);
+}
+
+Sequence AudioManager::FadeIn(int num) {
+    SoundSystem& sound = world().sound();
+    if (sound.currentMusic() != num) {
+        fadeMusic(0);
+        co_await wait(kFadeSeconds);
+    }
+    stopFade();
+    sound.setMusicVolume(0);
+    sound.playMusic(num);
+    fadeMusic(AudioVolume);
+}
+
+void AudioManager::SetBGM(int num) {
+    if (AudioManager* a = Instance.get()) a->startSequence("FadeIn", a->FadeIn(num));
+}
+
+void AudioManager::endBGM() {
+    if (AudioManager* a = Instance.get()) {
+        a->fadeMusic(0);
+        a->world().sound().noteMusicFadeOut();
+    }
+}
+
+void AudioManager::StopBGM() {
+    if (AudioManager* a = Instance.get()) {
+        a->stopFade();
+        a->world().sound().pauseMusic(true);
+        a->world().sound().setMusicVolume(0);
+    }
+}
+
+void AudioManager::RestartBGM() {
+    if (AudioManager* a = Instance.get()) {
+        a->world().sound().pauseMusic(false);
+        a->fadeMusic(AudioVolume);
+    }
+}
+
+void AudioManager::SoundVolumeSet() {
+    SoundSystem& sound = World::current().sound();
+    sound.setMusicVolume(AudioVolume);
+    sound.setEffectVolume(SEVolume);
+}
+
+void AudioManager::SetAudioVolume(float value) {
+    AudioVolume = value;
+    // A fade still running (frozen while paused) would override the slider.
+    if (AudioManager* a = Instance.get()) a->stopFade();
+    World::current().sound().setMusicVolume(value);
+    SaveLoad::SaveKey("AudioVolume");
+}
+
+void AudioManager::SetSEVolume(float value) {
+    SEVolume = value;
+    World::current().sound().setEffectVolume(value);
+    SaveLoad::SaveKey("SEVolume");
+}
 
 }  // namespace qb

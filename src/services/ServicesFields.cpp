@@ -1,8 +1,9 @@
 #include "services/ServicesFields.h"
 
+#include "platform/Registry.h"
 #include "services/AudioManager.h"
 #include "services/ChooseLanguage.h"
-#include "platform/Registry.h"
+#include "services/SEManager.h"
 
 namespace qb {
 
@@ -12,8 +13,10 @@ void registerServicesFields() {
     done = true;
     auto& f = SharedFields::instance();
     f.add("ChooseLanguage.Language", ChooseLanguage::Language);
+    f.addFlag("AudioManager.Instance", [] { return AudioManager::Instance.alive(); });
     f.add("AudioManager.AudioVolume", AudioManager::AudioVolume);
     f.add("AudioManager.SEVolume", AudioManager::SEVolume);
+    f.addFlag("SEManager.instance", [] { return SEManager::instance.alive(); });
 }
 
 }  // namespace qb

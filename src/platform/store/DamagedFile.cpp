@@ -55,4 +55,25 @@ std::string moveAside(const std::string& file) {
     return aside;
 }
 
+std::string copyForCheck(const std::string& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) == 0) return {};
+    const std::string copy = file + ".check";
+    // Side files of an older copy (a crash mid-check) must not pair with this one.
+    removeCopy(copy);
+    bool ok = fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec);
+    for (const char* side : {"-wal", "-journal"})
+        if (ok && fs::exists(file + side, ec))
+            ok = fs::copy_file(file + side, copy + side, fs::copy_options::overwrite_existing, ec);
+    if (ok) return copy;
+    removeCopy(copy);
+    return {};
+}
+
+void removeCopy(const std::string& copy) {
+    std::error_code ec;
+    fs::remove(copy, ec);
+    for (const char* side : kSideFiles) fs::remove(copy + side, ec);
+}
+
 }  // namespace qb

@@ -11,4 +11,9 @@ std::string ensureFolderOf(const std::string& file);
 // empty when a rename failed: a side file left behind could be replayed into the fresh store.
 std::string moveAside(const std::string& file);
 
+// Copies a non-empty `file` with its journal and log to "<file>.check" (same suffixes) for a
+// trial open. The copy's name, or empty when there is nothing to copy or copying failed.
+std::string copyForCheck(const std::string& file);
+void removeCopy(const std::string& copy);   // the copy and every side file of it
+
 }  // namespace qb

@@ -65,6 +65,40 @@ Check exec(sqlite3* db, const char* sql) {
 
 Check damage(std::string what) { return {false, true, std::move(what)}; }
 
+// The file's own health: pages intact, and either empty or holding exactly our save table.
+// `fresh` tells that the table still has to be made.
+Check verify(sqlite3* db, bool& fresh) {
+    std::string text;
+    if (Check c = queryText(db, "PRAGMA integrity_check", text); !c.ok) return c;
+    if (text != "ok") return damage("integrity check failed: " + text);
+    if (Check c = queryText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'kv'", text); !c.ok)
+        return c;
+    fresh = text.empty();
+    if (fresh) {
+        if (Check c = queryText(db, "SELECT count(*) FROM sqlite_master", text); !c.ok) return c;
+        if (text != "0") return damage("a database of something else");
+    } else if (text != kSchema) {
+        return damage("an unknown layout of the save table");
+    }
+    return {};
+}
+
+// Judges the store on a scratch copy of its files: opening the store itself would roll back a
+// leftover journal or check-point its log, changing the side files of a damaged store before
+// they could be moved aside with it. The copy replays them as the real open will.
+Check inspect(const std::string& path) {
+    std::string scratch = copyForCheck(path);
+    if (scratch.empty()) return {};   // nothing to judge, or no room for a copy: the open judges
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(scratch.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    bool fresh = false;
+    Check c = rc == SQLITE_OK ? verify(db, fresh) : failure(db, rc);
+    sqlite3_close(db);
+    removeCopy(scratch);
+    // Anything short of damage (say, no file handle left) is for the real open to meet.
+    return c.damaged ? c : Check{};
+}
+
 // WAL + synchronous=FULL: a commit appends to the log and syncs it once, so a save is on disk
 // when it returns (NORMAL could lose the last saves at a power cut, and a phone kills apps
 // without warning) and costs one sync instead of the rollback journal's several.
@@ -75,17 +109,10 @@ Check setUp(sqlite3* db, sqlite3_stmt** put, sqlite3_stmt** get) {
     // Where the file system cannot share memory the mode stays a rollback journal: still durable.
     if (Check c = queryText(db, "PRAGMA journal_mode=WAL", text); !c.ok) return c;
     if (Check c = exec(db, "PRAGMA synchronous=FULL"); !c.ok) return c;
-    if (Check c = queryText(db, "PRAGMA integrity_check", text); !c.ok) return c;
-    if (text != "ok") return damage("integrity check failed: " + text);
-    if (Check c = queryText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'kv'", text); !c.ok)
-        return c;
-    if (text.empty()) {
-        if (Check c = queryText(db, "SELECT count(*) FROM sqlite_master", text); !c.ok) return c;
-        if (text != "0") return damage("a database of something else");
+    bool fresh = false;
+    if (Check c = verify(db, fresh); !c.ok) return c;
+    if (fresh)
         if (Check c = exec(db, kSchema); !c.ok) return c;
-    } else if (text != kSchema) {
-        return damage("an unknown layout of the save table");
-    }
     if (int rc = sqlite3_prepare_v2(db, kPut, -1, put, nullptr); rc != SQLITE_OK) return failure(db, rc);
     if (int rc = sqlite3_prepare_v2(db, kGet, -1, get, nullptr); rc != SQLITE_OK) return failure(db, rc);
     return {};
@@ -118,17 +145,20 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path) {
         report("cannot create the folder of " + path + ": " + err);
         return nullptr;
     }
-    for (bool retried = false;; retried = true) {
-        sqlite3* db = nullptr;
-        sqlite3_stmt* put = nullptr;
-        sqlite3_stmt* get = nullptr;
-        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        Check c = rc == SQLITE_OK ? setUp(db, &put, &get) : failure(db, rc);
-        if (c.ok) return std::unique_ptr<SqliteStore>(new SqliteStore(db, put, get));
-        sqlite3_finalize(put);
-        sqlite3_finalize(get);
-        sqlite3_close(db);
-        if (!c.damaged || retried) {
+    Check c = inspect(path);
+    for (bool movedOnce = false;; movedOnce = true) {
+        if (c.ok) {
+            sqlite3* db = nullptr;
+            sqlite3_stmt* put = nullptr;
+            sqlite3_stmt* get = nullptr;
+            int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            c = rc == SQLITE_OK ? setUp(db, &put, &get) : failure(db, rc);
+            if (c.ok) return std::unique_ptr<SqliteStore>(new SqliteStore(db, put, get));
+            sqlite3_finalize(put);
+            sqlite3_finalize(get);
+            sqlite3_close(db);
+        }
+        if (!c.damaged || movedOnce) {
             report("cannot open " + path + ": " + c.what);
             return nullptr;
         }
@@ -138,6 +168,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path) {
             return nullptr;
         }
         report(path + " is damaged (" + c.what + "); moved it to " + aside + " and starting a fresh store");
+        c = {};
     }
 }
 

@@ -16,8 +16,9 @@ namespace qb {
 class SqliteStore final : public KeyValueStore {
 public:
     // Creates the folder when missing. A damaged file (not a database, failing the integrity
-    // check, or holding a foreign schema) is moved aside with its side files, never deleted, and
-    // a fresh store starts. Null when no store can be opened at the path; the cause is on stderr.
+    // check, or holding a foreign schema; judged on a scratch copy so that its journal and log
+    // stay as they were) is moved aside with its side files, never deleted, and a fresh store
+    // starts. Null when no store can be opened at the path; the cause is on stderr.
     static std::unique_ptr<SqliteStore> open(const std::string& path);
     static std::unique_ptr<SqliteStore> openInMemory();
     ~SqliteStore() override;

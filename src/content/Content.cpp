@@ -1,0 +1,35 @@
+#include "content/Content.h"
+
+#include "content/art/Art.h"
+#include "content/battle/BattleParts.h"
+#include "content/home/HomeScene.h"
+#include "content/title/TitleScene.h"
+#include "drops/DropsFields.h"
+#include "enemies/EnemiesFields.h"
+#include "flow/FlowFields.h"
+#include "heroes/HeroesFields.h"
+#include "platform/World.h"
+#include "progression/ProgressionFields.h"
+#include "services/ServicesFields.h"
+#include "stages/StagesFields.h"
+
+namespace qb::content {
+
+void registerContent(World& w) {
+    registerFlowFields();
+    registerStagesFields();
+    registerHeroesFields();
+    registerDropsFields();
+    registerEnemiesFields();
+    registerProgressionFields();
+    registerServicesFields();
+    art::registerAllArt(w.sprites());
+    registerHeroTemplates(w);
+    registerEnemyTemplates(w);
+    registerDropTemplates(w);
+    registerTitleScene(w);
+    registerHomeScene(w);
+    registerBattleScene(w);
+}
+
+}  // namespace qb::content

@@ -1,0 +1,149 @@
+#include <array>
+#include <string>
+
+#include "content/battle/BattleParts.h"
+#include "content/battle/EnemyLayers.h"
+#include "content/battle/FlowTemplates.h"
+#include "content/common/Build.h"
+#include "flow/BGSlide.h"
+#include "flow/GameManager.h"
+#include "flow/StageManager.h"
+#include "heroes/EXPGauge.h"
+#include "heroes/PlayerShot.h"
+#include "heroes/PlayerShot1.h"
+#include "platform/Widgets.h"
+#include "platform/World.h"
+#include "stages/StageSummon0.h"
+
+namespace qb::content {
+namespace {
+
+constexpr Color kLabelColour = Color::rgb(0xffffff);
+constexpr Color kDim = Color::rgb(0x000000, 150);
+
+// The background tiles are laid out in the scroll's own units (two tiles of kWrap, one above the
+// other); their parent stretches them to the canvas height, so the pair always covers the screen.
+constexpr float kTileHeight = BGSlide::kWrap;
+
+// Sprite names of the stage backgrounds (by stage index) and of the portraits (hero * 4 + costume).
+constexpr std::array<const char*, 4> kBackgrounds{"bg0", "bg1", "bg2", "bg3"};
+
+// Enemy templates of stage index 0 by their resource paths.
+constexpr std::array<const char*, 4> kStage0Monsters{"Enemy/Stage0/Monster0", "Enemy/Stage0/Monster1",
+                                                     "Enemy/Stage0/Monster2", "Enemy/Stage0/Monster3"};
+constexpr std::array<const char*, 2> kStage0Bosses{"Enemy/Stage0/Boss00", "Enemy/Stage0/Boss01"};
+constexpr const char* kMagicCircle = "Effect/Prefab/MagicCircle";
+constexpr const char* kTutrialPath = "UI/TutrialPrefab";
+constexpr std::array<const char*, 2> kChests{"Enemy/Chest/Coin", "Enemy/Chest/Gem"};
+
+std::string indexed(const char* name, int i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
+
+void allowContacts(World& w) {
+    Physics& p = w.physics();
+    p.allow(kLayerHeroBullet, kLayerMonster);
+    p.allow(kLayerEnemyBullet, kLayerHero);
+    p.allow(kLayerDrop, kLayerPickup);
+    p.allow(kLayerMonster, kLayerHero);
+}
+
+void buildBackground(World& w, Object& battleCanvas) {
+    Object& strip = w.create("BGSlide.Strip", &battleCanvas);
+    strip.scale = {1, kCanvasHeight / kTileHeight, 1};
+    for (int k = 0; k < 2; ++k) {
+        Object& tile = w.create(indexed("BGSlide", k), &strip);
+        tile.position = {0, kTileHeight * float(k), 0};
+        auto& picture = tile.add<Picture>();
+        picture.size = {kCanvasWidth, kTileHeight};
+        tile.add<BGSlide>().image = Ref<Picture>(picture);
+    }
+}
+
+// The run counters along the top of the screen.
+void buildLabels(World& w, Object& ui, GameManager& gm) {
+    gm.StageText = Ref<Label>(addLabel(w, ui, "GameManager.StageText", "", {-450, 1270}, 64, kLabelColour));
+    gm.ScoreText = Ref<Label>(addLabel(w, ui, "GameManager.ScoreText", "0", {0, 1270}, 72, kLabelColour));
+    gm.CoinText = Ref<Label>(addLabel(w, ui, "GameManager.CoinText", "0", {-360, 1170}, 56, kLabelColour));
+    gm.MasekiText = Ref<Label>(addLabel(w, ui, "GameManager.MasekiText", "0", {-60, 1170}, 56, kLabelColour));
+    Object& coin = w.create("CoinIcon", &ui);
+    coin.position = {-470, 1170, 0};
+    addPicture(w, coin, "icon_coin");
+    Object& gem = w.create("MasekiIcon", &ui);
+    gem.position = {-170, 1170, 0};
+    addPicture(w, gem, "icon_maseki");
+}
+
+void buildPortraits(World& w, Object& ui, GameManager& gm) {
+    for (int h = 0; h < 2; ++h) {
+        Object& o = w.create(indexed("GameManager.StandImage", h), &ui);
+        o.position = {h == 0 ? -480.0f : 480.0f, -1200, 0};
+        gm.StandImage[size_t(h)] = Ref<Picture>(o.add<Picture>());
+        for (int c = 0; c < 4; ++c)
+            gm.StandImages.push_back(w.sprites().find("portrait" + std::to_string(h) + "_c" + std::to_string(c)));
+    }
+}
+
+void buildStageScripts(World& w, Object& managerObject, StageManager& manager) {
+    Object& o = w.create("StageManager.stageSummon0", &managerObject);
+    auto& script = o.add<StageSummon0>();
+    for (const char* path : kStage0Monsters) script.MonsterObject.push_back(&w.templ(path));
+    script.Mimic = &w.templ("Enemy/Stage0/Mimic");
+    script.Fairy = &w.templ("Enemy/Stage0/Fairy");
+    script.MagicCircle = &w.templ(kMagicCircle);
+    for (const char* path : kStage0Bosses) script.stageBoss.push_back(&w.templ(path));
+    manager.stageSummon0 = Ref<StageSummon>(script);
+}
+
+// Pieces the heroes' builder made, found by the names the driver uses.
+void linkHeroes(World& w, GameManager& gm) {
+    for (int h = 0; h < 2; ++h) {
+        gm.PlayerPosition[size_t(h)] = ObjRef(w.find(indexed("GameManager.PlayerPosition", h)));
+        if (Object* g = w.find(indexed("GameManager.eXPGauges", h))) gm.eXPGauges[size_t(h)] = Ref<EXPGauge>(g->get<EXPGauge>());
+    }
+    if (Object* hero = w.find("Player")) gm.playerShot = Ref<PlayerShot>(hero->get<PlayerShot>());
+    if (Object* hero = w.find("Player1")) gm.playerShot1 = Ref<PlayerShot1>(hero->get<PlayerShot1>());
+    gm.TotchButtonObj = ObjRef(w.find("GameManager.TotchButtonObj"));
+}
+
+void buildBattle(World& w) {
+    buildPersistentServices(w);
+    allowContacts(w);
+    Object& battle = w.create("GameManager.BattleCanvas");
+    Object& ui = w.create("GameManager.UICanvas");
+    buildBackground(w, battle);
+
+    Object& managerObject = w.create("GameManager");
+    auto& gm = managerObject.add<GameManager>();
+    gm.BattleCanvas = ObjRef(battle);
+    gm.UICanvas = ObjRef(ui);
+    for (const char* name : kBackgrounds) gm.BGSprite.push_back(w.sprites().find(name));
+    gm.DirectionObj = &w.templ(kDirectionPath);
+    gm.LvUPPoP = &w.templ(kLvUpPath);
+    gm.BossDirection = &w.templ(kBossWarningPath);
+    gm.TutrialPrefab = w.findTemplate(kTutrialPath);
+    for (const char* path : kChests) gm.TresureBox.push_back(w.findTemplate(path));
+
+    Object& stageObject = w.create("StageManager");
+    buildStageScripts(w, stageObject, stageObject.add<StageManager>());
+
+    buildLabels(w, ui, gm);
+    buildPortraits(w, ui, gm);
+    buildHeroes(w, battle, ui);
+    buildEnemyManagers(w, battle);
+    buildDropManagers(w, battle);
+    linkHeroes(w, gm);
+
+    // The dimmed layer of the pause and result windows, above everything else; shown by them.
+    Object& pause = w.create("GameManager.PauseCanvas", &ui);
+    pause.scale = {0, 0, 0};
+    addPanel(pause, {kCanvasWidth, kCanvasHeight}, kDim);
+    gm.PauseCanvas = ObjRef(pause);
+}
+
+}  // namespace
+
+void registerBattleScene(World& w) {
+    registerFlowTemplates(w);
+    w.registerScene("Battle", buildBattle);
+}
+
+}  // namespace qb::content

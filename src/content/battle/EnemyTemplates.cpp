@@ -1,0 +1,213 @@
+#include <array>
+#include <string>
+#include <vector>
+
+#include "content/battle/BattleParts.h"
+#include "content/battle/EnemyLayers.h"
+#include "content/common/Build.h"
+#include "enemies/Boss00Action.h"
+#include "enemies/Boss01Action.h"
+#include "enemies/DeathEffect.h"
+#include "enemies/DeathEffectManager.h"
+#include "enemies/EnemyBullet.h"
+#include "enemies/HitEffect.h"
+#include "enemies/HitEffectManager.h"
+#include "enemies/MonsterAction.h"
+#include "enemies/MonsterHP.h"
+#include "enemies/MoveOnly.h"
+#include "enemies/ObjectHP.h"
+#include "enemies/SummonEffectAnimation.h"
+#include "platform/Physics.h"
+#include "platform/World.h"
+
+namespace qb::content {
+namespace {
+
+// Enemy bullets: the pictures of base 0 are drawn pointing up, those of base 270 pointing left.
+struct BulletLook {
+    const char* path;
+    const char* sprite;
+    Vec2 box;
+};
+constexpr std::array kBullets{
+    BulletLook{"Enemy/Bullet/Needle", "enemyBullet0", {24, 48}},
+    BulletLook{"Enemy/Bullet/Shard", "enemyBullet1", {44, 24}},
+    BulletLook{"Enemy/Bullet/BossOrb", "bossBullet0", {48, 48}},
+    BulletLook{"Enemy/Bullet/BossShard", "bossBullet1", {60, 30}},
+};
+constexpr const char* kNeedle = kBullets[0].path;   // rotation base 0
+constexpr const char* kShard = kBullets[1].path;    // rotation base 270
+constexpr const char* kBossOrb = kBullets[2].path;
+constexpr const char* kBossShard = kBullets[3].path;
+
+// A monster template: its pattern and, where it has one, its mover.
+struct MonsterKind {
+    const char* path;
+    const char* sprite;
+    int action;
+    const char* bullet;
+    bool mover = false;   // carries a MoveOnly
+    bool moving = false;  // the template's own Move flag
+    float speedX = 0, speedY = 0;
+    bool mimic = false;
+};
+
+// Stage 0 mixes its patterns: template 0 dives and rises, 1 glides to the bottom centre,
+// 2 drifts sideways swaying (its mover is what the formations flip), 3 dives to the heroes' line
+// and leaves through the top. The mimic stays and sprays; the fairy only crosses the field.
+constexpr std::array kStage0Monsters{
+    MonsterKind{"Enemy/Stage0/Monster0", "monster0_0_0", 3, kShard},
+    MonsterKind{"Enemy/Stage0/Monster1", "monster0_1_0", 1, kNeedle},
+    MonsterKind{"Enemy/Stage0/Monster2", "monster0_2_0", 2, kNeedle, true, false, 3, 0},
+    MonsterKind{"Enemy/Stage0/Monster3", "monster0_3_0", 6, kShard},
+    MonsterKind{"Enemy/Stage0/Mimic", "mimic_0", 10, kShard, false, false, 0, 0, true},
+    MonsterKind{"Enemy/Stage0/Fairy", "fairy_0", 4, kNeedle, true, true, 4, 0},
+};
+
+// A boss template: its picture, its behaviour and its bullets by BossBullet index.
+struct BossKind {
+    const char* path;
+    const char* sprite;
+    std::array<const char*, 5> bullets;
+};
+constexpr BossKind kBoss00{"Enemy/Stage0/Boss00", "boss0_0", {kNeedle, kBossShard, kBossShard, kShard, kShard}};
+constexpr BossKind kBoss01{"Enemy/Stage0/Boss01", "boss1_0", {kBossShard, kBossOrb, kBossOrb, kBossShard, kBossShard}};
+
+constexpr Vec2 kMonsterGauge{110, 12}, kBossGauge{420, 22};
+
+Vec2 spriteSize(World& w, const char* sprite, Vec2 fallback) {
+    Sprite s = w.sprites().find(sprite);
+    return s.valid() ? Vec2{s.width, s.height} : fallback;
+}
+
+void addTrigger(Object& o, Vec2 size, int layer) {
+    auto& t = o.add<Trigger>();
+    t.size = size;
+    t.layer = layer;
+}
+
+// The HP gauge under a monster, named after the field that holds it.
+Ref<Gauge> addGauge(World& w, Object& monster, Vec2 monsterSize, Vec2 gaugeSize) {
+    Object& g = w.create("MonsterHP.slider", &monster);
+    g.position = {0, -monsterSize.y * 0.5f - gaugeSize.y, 0};
+    auto& gauge = g.add<Gauge>();
+    gauge.size = gaugeSize;
+    return Ref<Gauge>(gauge);
+}
+
+void registerBullet(World& w, const BulletLook& b) {
+    w.registerTemplate(b.path, [b](World& w, Object* parent) -> Object& {
+        Object& o = w.create("EnemyBullet", parent);
+        addPicture(w, o, b.sprite);
+        addTrigger(o, b.box, kLayerEnemyBullet);
+        o.add<Body>();
+        o.add<EnemyBullet>();
+        return o;
+    });
+}
+
+void registerMonster(World& w, const MonsterKind& m) {
+    w.registerTemplate(m.path, [m](World& w, Object* parent) -> Object& {
+        Object& o = w.create(m.mimic ? "Mimic" : "Monster", parent);
+        o.setTag("Monster");
+        const Vec2 size = spriteSize(w, m.sprite, {120, 120});
+        addPicture(w, o, m.sprite);
+        addTrigger(o, size * 0.8f, kLayerMonster);
+        if (m.mover) {
+            auto& mover = o.add<MoveOnly>();
+            mover.Move = m.moving;
+            mover.MoveSpeedX = m.speedX;
+            mover.MoveSpeedY = m.speedY;
+        }
+        auto& action = o.add<MonsterAction>();
+        action.ActionNumber = m.action;
+        action.Bullet = w.findTemplate(m.bullet);
+        auto& hp = o.add<MonsterHP>();
+        hp.isMimic = m.mimic;
+        hp.slider = addGauge(w, o, size, kMonsterGauge);
+        return o;
+    });
+}
+
+template <class Behaviour>
+void registerBoss(World& w, const BossKind& b) {
+    w.registerTemplate(b.path, [b](World& w, Object* parent) -> Object& {
+        Object& o = w.create("Boss", parent);
+        o.setTag("Monster");
+        const Vec2 size = spriteSize(w, b.sprite, {400, 400});
+        addPicture(w, o, b.sprite);
+        addTrigger(o, size * 0.8f, kLayerMonster);
+        auto& hp = o.add<MonsterHP>();
+        hp.isBoss = true;
+        hp.slider = addGauge(w, o, size, kBossGauge);
+        auto& boss = o.add<Behaviour>();
+        for (const char* bullet : b.bullets) boss.BossBullet.push_back(w.findTemplate(bullet));
+        boss.monsterHP = Ref<MonsterHP>(hp);
+        return o;
+    });
+}
+
+std::vector<Sprite> frames(World& w, const std::string& prefix, int count) {
+    std::vector<Sprite> out;
+    for (int i = 0; i < count; ++i) out.push_back(w.sprites().find(prefix + std::to_string(i)));
+    return out;
+}
+
+// Sparks, one look per kind of hero shot: "hitK_F".
+void registerHitEffects(World& w) {
+    for (size_t k = 0; k < HitEffectManager::kPaths.size(); ++k) {
+        w.registerTemplate(HitEffectManager::kPaths[k], [k](World& w, Object* parent) -> Object& {
+            Object& o = w.create("HitEffect", parent);
+            auto& spark = o.add<HitEffect>();
+            spark.images = frames(w, "hit" + std::to_string(k) + "_", 2);
+            auto& picture = addPicture(w, o, "hit" + std::to_string(k) + "_0");
+            spark.image = Ref<Picture>(picture);
+            return o;
+        });
+    }
+    w.registerTemplate(DeathEffectManager::kPath, [](World& w, Object* parent) -> Object& {
+        Object& o = w.create("DeathEffect", parent);
+        auto& explosion = o.add<DeathEffect>();
+        explosion.SetSprite = frames(w, "explosion_", DeathEffect::kFrames);
+        explosion.images = Ref<Picture>(addPicture(w, o, "explosion_0"));
+        return o;
+    });
+    w.registerTemplate("Effect/Prefab/MagicCircle", [](World& w, Object* parent) -> Object& {
+        Object& o = w.create("MagicCircle", parent);
+        addPicture(w, o, "magicCircle");
+        o.add<SummonEffectAnimation>();
+        return o;
+    });
+}
+
+// The two chests a defeated monster may leave: "chestK_F", F 0 resting, 1-3 opening.
+void registerChests(World& w) {
+    for (int k = 0; k < 2; ++k) {
+        w.registerTemplate(k == 0 ? "Enemy/Chest/Coin" : "Enemy/Chest/Gem", [k](World& w, Object* parent) -> Object& {
+            const std::string prefix = "chest" + std::to_string(k) + "_";
+            Object& o = w.create("Chest", parent);
+            o.setTag("Tresure");
+            auto& picture = addPicture(w, o, prefix + "0");
+            addTrigger(o, spriteSize(w, (prefix + "0").c_str(), {100, 100}) * 0.8f, kLayerMonster);
+            auto& chest = o.add<ObjectHP>();
+            chest.isBossTresure = k == 1;
+            chest.image = Ref<Picture>(picture);
+            std::vector<Sprite> opening = frames(w, prefix, 4);
+            chest.OpenSprite.assign(opening.begin() + 1, opening.end());
+            return o;
+        });
+    }
+}
+
+}  // namespace
+
+void registerEnemyTemplates(World& w) {
+    for (const BulletLook& b : kBullets) registerBullet(w, b);
+    for (const MonsterKind& m : kStage0Monsters) registerMonster(w, m);
+    registerBoss<Boss00Action>(w, kBoss00);
+    registerBoss<Boss01Action>(w, kBoss01);
+    registerHitEffects(w);
+    registerChests(w);
+}
+
+}  // namespace qb::content

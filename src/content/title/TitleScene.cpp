@@ -1,0 +1,50 @@
+#include "content/title/TitleScene.h"
+
+#include "content/common/Build.h"
+#include "flow/TitleManager.h"
+#include "platform/Widgets.h"
+#include "platform/World.h"
+
+namespace qb::content {
+
+namespace {
+
+Object& buildLanguagePanel(World& w, Object& canvas, TitleManager& title) {
+    Object& panel = w.create("TitleManager.SetLanguage", &canvas);
+    panel.position = {0, -300, 0};
+    addPanel(panel, {980, 900}, Color::rgb(0x1b1530, 235));
+    addLabel(w, panel, "SetLanguage.Heading", "言語 / Language", {0, 320}, 64);
+    // The language choice itself belongs to the options; the start button leaves the title.
+    Object& start = addButton(w, panel, "TitleManager.LoadHome", {0, -300}, {560, 150},
+                              [t = Ref<TitleManager>(&title)] {
+                                  if (auto* m = t.get()) m->LoadHome();
+                              });
+    addPanel(start, {560, 150}, Color::rgb(0xe8a23a));
+    addLabel(w, start, "LoadHome.Label", "START", {0, 0}, 72, Color::rgb(0x2a1606));
+    return panel;
+}
+
+void buildTitle(World& w) {
+    buildPersistentServices(w);
+    Object& canvas = w.create("UICanvas");
+    Object& bg = w.create("Title.Background", &canvas);
+    addPicture(w, bg, "bg0", {kCanvasWidth, kCanvasHeight});
+    Object& dim = w.create("Title.Dim", &canvas);
+    addPanel(dim, {kCanvasWidth, kCanvasHeight}, Color::rgb(0x0a0814, 110));
+
+    Object& logo = w.create("Title.Logo", &canvas);
+    logo.position = {0, 700, 0};
+    addPicture(w, logo, "title_plate", {1100, 420});
+    addLabel(w, logo, "Title.Name", "Quellbarrow", {0, 40}, 150, Color::rgb(0xfff1c9));
+    addLabel(w, logo, "Title.Tagline", "クエルバロウ", {0, -110}, 64, Color::rgb(0xf0c060));
+
+    Object& manager = w.create("TitleManager", &canvas);
+    auto& title = manager.add<TitleManager>();
+    title.SetLanguage = buildLanguagePanel(w, canvas, title);
+}
+
+}  // namespace
+
+void registerTitleScene(World& w) { w.registerScene("Title", buildTitle); }
+
+}  // namespace qb::content

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+namespace qb {
+
+// Where drops wait for reuse, and how they fall.
+struct DropFall {
+    static constexpr Vec3 kPark{0, 3000, 0};
+    static constexpr float kFreeFromY = 2000;   // the pools take drops at or above this row
+    static constexpr float kPerStep = 6;        // per physics step, not per second
+    static constexpr float kUnderLine = -1104;
+
+    static bool parked(const Object& o) { return o.position.y >= kFreeFromY; }
+
+    // One physics step of falling; a drop at or below its line is lost and parked.
+    static void step(Object& o, float underLine) {
+        if (parked(o)) return;
+        o.position.y -= kPerStep;
+        if (o.position.y <= underLine) o.position = kPark;
+    }
+};
+
+}  // namespace qb

@@ -1,0 +1,15 @@
+#include "drops/DropMaseki.h"
+
+#include "flow/GameManager.h"
+
+namespace qb {
+
+void DropMaseki::fixedUpdate() { DropFall::step(object(), UnderLine); }
+
+void DropMaseki::onTrigger(Object& other) {
+    if (!other.hasTag("GetCoin") && !other.hasTag("GetCoin1")) return;
+    if (GameManager* gm = GameManager::instance.get()) gm->GetMasekiCount(MasekiNum);
+    object().position = DropFall::kPark;
+}
+
+}  // namespace qb

@@ -1,0 +1,19 @@
+#pragma once
+#include "drops/DropFall.h"
+#include "platform/Object.h"
+
+namespace qb {
+
+// A gem: counted the moment it touches either pickup zone, with no flight.
+class DropMaseki : public Component {
+public:
+    QB_COMPONENT(DropMaseki)
+
+    int MasekiNum = 1;
+    float UnderLine = DropFall::kUnderLine;
+
+    void fixedUpdate() override;
+    void onTrigger(Object& other) override;
+};
+
+}  // namespace qb

@@ -1,0 +1,35 @@
+#include "drops/FlyingDrop.h"
+
+#include "flow/GameManager.h"
+#include "platform/World.h"
+
+namespace qb {
+
+void FlyingDrop::fixedUpdate() {
+    if (!Get) DropFall::step(object(), UnderLine);
+}
+
+void FlyingDrop::TotchCollision(int num) {
+    GameManager* gm = GameManager::instance.get();
+    Object* marker = gm && size_t(num) < gm->PlayerPosition.size() ? gm->PlayerPosition[size_t(num)].get() : nullptr;
+    if (!marker) return;
+    Get = true;
+    Object& o = object();
+    o.setParent(marker, true);
+    Tweens& tweens = world().tweens();
+    tweens.scaleTo(o, flightScale(), kFlight).ease(Ease::Linear);
+    tweens.move(o, {0, 0, 0}, kFlight).ease(Ease::Linear).onComplete([self = Ref<FlyingDrop>(this)] {
+        if (FlyingDrop* d = self.get()) d->GetCoin();
+    });
+}
+
+void FlyingDrop::park() {
+    Object& o = object();
+    if (GameManager* gm = GameManager::instance.get())
+        if (Object* canvas = gm->BattleCanvas.get()) o.setParent(canvas);
+    o.position = DropFall::kPark;
+    o.scale = {1, 1, 1};
+    Get = false;
+}
+
+}  // namespace qb

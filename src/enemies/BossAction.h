@@ -1,0 +1,56 @@
+#pragma once
+#include <array>
+#include <span>
+#include <vector>
+
+#include "enemies/BossAttack.h"
+#include "enemies/MonsterHP.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+#include "platform/Sequence.h"
+
+namespace qb {
+
+struct Template;
+
+// The frame every boss shares: it flies in, then starts one attack at a time, waits a fixed time
+// per attack and repeats until it dies. Each boss is a BossPattern, plus an override of attack()
+// where one of its attacks is more than shots.
+class BossAction : public Component {
+public:
+    std::vector<const Template*> BossBullet;   // bullets and summons, by index
+    int BossLevel = 0;                         // the run's cycle when the boss came
+    int Attack_num = 0;
+    std::array<float, 5> WaitTime{};
+    int actcount = 0;                          // attack waits completed
+    Ref<MonsterHP> monsterHP;
+
+    static constexpr float kEntryY = 500;
+    static constexpr double kEntryTime = 2, kFirstAttackAfter = 2.5;
+
+    void awake() override;
+
+    // Both grow with the run's cycle and with every attack made.
+    float speedFactor() const { return 0.4f + 0.05f * float(BossLevel) + 0.05f * float(actcount); }
+    float aimedSpeed() const { return 500.0f + 30.0f * float(BossLevel) + 30.0f * float(actcount); }
+
+protected:
+    virtual const BossPattern& pattern() const = 0;
+    virtual Sequence attack(int n);
+    Sequence runAttack(const BossAttack& a);
+
+    bool defeated() const;   // HP below 1: the running attack ends at its next check
+    void shoot(int bullet, Vec2 v, float rotationBase);
+    void fanShot(int bullet, float length, float angle, float rotationBase);
+    void aimedShot(int bullet, float rotationBase);
+    void volley(int bullet, std::span<const float> offsets, float rotationBase);
+    void fire(const BossAttack& a);
+
+private:
+    Sequence Move();
+    Sequence MakeAttack(int n);
+    int chooseAttack() const;
+    bool frontHeroMarker(Vec2& out) const;
+};
+
+}  // namespace qb

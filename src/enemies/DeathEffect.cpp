@@ -1,0 +1,17 @@
+#include "enemies/DeathEffect.h"
+
+#include "enemies/EffectPool.h"
+
+namespace qb {
+
+void DeathEffect::StartEffect() { startSequence("StartMove", StartMove()); }
+
+Sequence DeathEffect::StartMove() {
+    for (size_t i = 0; i < kFrames; ++i) {
+        if (Picture* p = images.get(); p && i < SetSprite.size()) p->show(SetSprite[i]);
+        co_await wait(kFrameTime);
+    }
+    object().position = {0, kEffectParkY, 0};
+}
+
+}  // namespace qb

@@ -1,0 +1,65 @@
+#include "enemies/EnemiesFields.h"
+
+#include "enemies/Boss00Action.h"
+#include "enemies/Boss01Action.h"
+#include "enemies/DeathEffectManager.h"
+#include "enemies/HitEffectManager.h"
+#include "enemies/MonsterAction.h"
+#include "enemies/MonsterHP.h"
+#include "enemies/MoveOnly.h"
+#include "enemies/ObjectHP.h"
+#include "enemies/SummonMonsterHP.h"
+#include "platform/Pools.h"
+#include "platform/Registry.h"
+
+namespace qb {
+namespace {
+
+template <class List>
+void addPool(const char* name, List& list) {
+    SharedFields::instance().addList(name, list);
+    PoolSizes::instance().add(name, [&list] { return list.size(); });
+}
+
+// Every boss reads alike in a dump, its HP included (which lives on its MonsterHP).
+template <class Boss>
+void addBossFields(InstanceFields& f) {
+    f.add<Boss, int>("BossLevel", &Boss::BossLevel);
+    f.add<Boss, int>("Attack_num", &Boss::Attack_num);
+    f.add<Boss, int>("actcount", &Boss::actcount);
+    f.add(Boss::kClassName, "HP", [](const Component& c) {
+        const auto& boss = static_cast<const Boss&>(c);
+        return Value::ofInt(boss.monsterHP ? boss.monsterHP->HP : 0);
+    });
+}
+
+}  // namespace
+
+void registerEnemiesFields() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    addPool("HitEffectManager.HitList", HitEffectManager::HitList);
+    addPool("HitEffectManager.HitList1", HitEffectManager::HitList1);
+    addPool("HitEffectManager.HitList2", HitEffectManager::HitList2);
+    addPool("DeathEffectManager.EffectList", DeathEffectManager::EffectList);
+
+    auto& f = InstanceFields::instance();
+    f.add("HP", &MonsterHP::HP);
+    f.add("EXP", &MonsterHP::EXP);
+    f.add("COIN", &MonsterHP::COIN);
+    f.add("SCORE", &MonsterHP::SCORE);
+    f.add("Alive", &MonsterHP::Alive);
+    f.add("HP", &SummonMonsterHP::HP);
+    f.add("Alive", &SummonMonsterHP::Alive);
+    f.add("ActionNumber", &MonsterAction::ActionNumber);
+    f.add("Move", &MoveOnly::Move);
+    f.add("MoveSpeedX", &MoveOnly::MoveSpeedX);
+    f.add("MoveSpeedY", &MoveOnly::MoveSpeedY);
+    f.add("HP", &ObjectHP::HP);
+    f.add("COIN", &ObjectHP::COIN);
+    addBossFields<Boss00Action>(f);
+    addBossFields<Boss01Action>(f);
+}
+
+}  // namespace qb

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Object.h"
+
+namespace qb {
+
+// A monster's or boss's bullet. Never pooled: it is destroyed once it has crossed the line
+// below the heroes.
+class EnemyBullet : public Component {
+public:
+    QB_COMPONENT(EnemyBullet)
+
+    static constexpr float kBottomLine = -1300;   // at or below: gone
+
+    void update() override;
+};
+
+}  // namespace qb

@@ -1,0 +1,137 @@
+#include "enemies/MonsterHP.h"
+
+#include <algorithm>
+
+#include "drops/ExpCoinManager.h"
+#include "enemies/DeathEffectManager.h"
+#include "enemies/EnemyShot.h"
+#include "enemies/ObjectHP.h"
+#include "flow/GameManager.h"
+#include "flow/StageManager.h"
+#include "services/SEManager.h"
+#include "platform/World.h"
+
+namespace qb {
+namespace {
+
+constexpr int kHitSound = 2, kExplosionSound = 6;
+constexpr int kMimicFactor = 5;
+
+float randomReal(float a, float b) { return World::current().random().real(a, b); }
+
+// p plus an offset in [-spread, spread], x and y drawn separately.
+Vec3 scattered(Vec3 p, float spread) {
+    float dx = randomReal(-spread, spread);
+    float dy = randomReal(-spread, spread);
+    return {p.x + dx, p.y + dy, p.z};
+}
+
+}  // namespace
+
+void MonsterHP::awake() {
+    Alive = true;
+    if (isBoss) {
+        EXP = StageManager::bossEXP;
+        COIN = StageManager::bossCoin;
+        SCORE = StageManager::bossScore;
+        HP = StageManager::bossHP;
+    } else {
+        EXP = StageManager::enemyEXP;
+        COIN = StageManager::enemyCoin;
+        SCORE = StageManager::enemyScore;
+        HP = StageManager::enemyHP;
+    }
+    if (isMimic) {
+        SCORE *= kMimicFactor;
+        HP *= kMimicFactor;
+    }
+    SetHPSlider();
+}
+
+void MonsterHP::SetHPSlider() {
+    if (Gauge* g = slider.get()) {
+        g->maxValue = float(HP);
+        g->value = float(HP);
+    }
+}
+
+void MonsterHP::Damage(int damage) {
+    if (!Alive) return;
+    HP -= damage;
+    SEManager::battlese(kHitSound);
+    HP = std::max(HP, 0);
+    if (Gauge* g = slider.get()) g->value = float(HP);
+    if (HP > 0) return;
+    Alive = false;
+    GameManager::DefeatEnemyCount += 1;
+    startSequence("DeathEffect", DeathEffect());
+}
+
+void MonsterHP::explode(Vec3 posi) {
+    SEManager::battlese(kExplosionSound);
+    DeathEffectManager::EffectStart(posi);
+}
+
+// An ordinary monster's runs to its end at once; a boss's takes about 1.3 s, shrunk to nothing.
+Sequence MonsterHP::DeathEffect() {
+    if (!isBoss) {
+        explode(object().position);
+    } else {
+        if (GameManager::instance) GameManager::instance->DeleteBullet();
+        world().tweens().scaleTo(object(), {0, 0, 0}, 0.3);
+        for (int i = 0; i < 10; ++i) {
+            explode(scattered(object().position, 100));
+            co_await wait(0.1);
+        }
+        co_await wait(0.3);
+    }
+    drops();
+}
+
+void MonsterHP::drops() {
+    const Vec3 p = object().position;
+    ExpCoinManager::ScoreMake(SCORE, p);
+    if (GameManager::instance) GameManager::instance->GetScoreCount(SCORE);
+    for (int i = 0; i < 2; ++i) ExpCoinManager::DropCoinMake(scattered(p, 50), COIN);
+    if (isMimic)
+        for (int i = 0; i < 3; ++i) ExpCoinManager::DropCoinMake(scattered(p, 150), COIN);
+    if (isBoss)
+        for (int i = 0; i < 8; ++i) ExpCoinManager::DropCoinMake(scattered(p, 150), COIN);
+    ExpCoinManager::DropExpMake(p, EXP);
+    if (isBoss) {
+        for (int i = 0; i < 3; ++i) ExpCoinManager::DropExpMake(scattered(p, 150), EXP);
+        lotteryBoss();
+    } else {
+        lotteryMonster();
+    }
+    std::erase(StageManager::MonsterList, ObjRef(object()));
+    if (isBoss && GameManager::instance) GameManager::instance->DefeatBoss();
+    object().destroy();
+}
+
+void MonsterHP::lotteryMonster() {
+    if (isMimic) {
+        lotteryBoss();
+        return;
+    }
+    if (World::current().random().integer(0, 100) < kCoinChestBelow) placeChest(0);
+}
+
+void MonsterHP::lotteryBoss() {
+    const int r = World::current().random().integer(0, 100);
+    if (r < kGemChestBelow) placeChest(1);
+    else if (r < kBossCoinChestBelow) placeChest(0);
+}
+
+void MonsterHP::placeChest(int index) {
+    Object* canvas = battleCanvas();
+    if (!canvas || !GameManager::instance) return;
+    const auto& boxes = GameManager::instance->TresureBox;
+    if (size_t(index) >= boxes.size() || !boxes[size_t(index)]) return;
+    Object& chest = world().instantiate(*boxes[size_t(index)], canvas);
+    chest.position = object().position;
+    if (index == 0)
+        if (auto* hp = chest.get<ObjectHP>()) hp->COIN = COIN;
+}
+
+}  // namespace qb

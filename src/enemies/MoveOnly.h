@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/Object.h"
+
+namespace qb {
+
+// A plain mover: shifts its object by a fixed step every physics step while Move is on, and
+// removes the object once it has left the field.
+class MoveOnly : public Component {
+public:
+    QB_COMPONENT(MoveOnly)
+
+    bool Move = false;
+    float MoveSpeedX = 0;   // subtracted from x every physics step
+    float MoveSpeedY = 0;   // subtracted from y every physics step: positive moves down
+
+    void fixedUpdate() override;
+    void update() override;
+    bool CheckPosition() const;
+};
+
+}  // namespace qb

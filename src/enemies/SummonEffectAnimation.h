@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/Object.h"
+#include "platform/Sequence.h"
+#include "platform/Tween.h"
+
+namespace qb {
+
+// The magic circle that announces a summoned monster: grows in spinning, shrinks, parks.
+class SummonEffectAnimation : public Component {
+public:
+    QB_COMPONENT(SummonEffectAnimation)
+
+    static constexpr float kParkY = 1242;   // the stage script's pool counts it free from here
+
+    void start() override;
+    void ReStart();
+
+private:
+    Sequence Animation();
+    TweenHandle spin_;
+};
+
+}  // namespace qb

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/Object.h"
+
+namespace qb {
+
+class Picture;
+
+// The battle's scrolling background: shows the current stage's picture and slides down, jumping
+// back to the top once it has left the screen.
+class BGSlide : public Component {
+public:
+    QB_COMPONENT(BGSlide)
+
+    static constexpr float kStep = 6;      // units per physics step
+    static constexpr float kWrap = 2208;   // at or below -kWrap the picture jumps to +kWrap
+
+    Ref<Picture> image;
+
+    void start() override;
+    void fixedUpdate() override { scroll(object()); }
+
+    // One physics step of the scroll; the home screen's background moves the same way.
+    static void scroll(Object& o);
+};
+
+}  // namespace qb

@@ -1,0 +1,28 @@
+#include "flow/StageClick.h"
+
+#include "flow/Fade.h"
+#include "flow/GameManager.h"
+#include "platform/World.h"
+#include "services/SEManager.h"
+
+namespace qb {
+
+void StageClick::awake() {
+    if (stagenum == 0) return;   // the first stage is always open
+    if (Object* m = Mask.get()) m->scale = GameManager::OpenStage < stagenum ? Vec3{1, 1, 1} : Vec3{0, 0, 0};
+}
+
+void StageClick::Click() {
+    if (GameManager::OpenStage < stagenum) return;
+    if (auto* fade = Fade::instance.get()) fade->FadeIn(0.5);
+    GameManager::StageNum = stagenum;
+    startSequence("StageStart", StageStart());
+    SEManager::uise(3);
+}
+
+Sequence StageClick::StageStart() {
+    co_await wait(0.5);
+    World::current().loadScene("Battle");
+}
+
+}  // namespace qb

@@ -1,0 +1,23 @@
+#include "heroes/EXPGauge.h"
+
+#include <algorithm>
+#include <string>
+
+#include "heroes/PlayerStatus.h"
+
+namespace qb {
+
+// Like any gauge, the value stops at its maximum: stored experience beyond a level shows full.
+void EXPGauge::SetGauge(int exp) {
+    if (Gauge* g = slider.get()) g->value = std::clamp(float(exp), 0.0f, g->maxValue);
+}
+
+void EXPGauge::ReflectGaugeMax(int num) {
+    if (Gauge* g = slider.get()) g->maxValue = float(PlayerStatus::NeedEXP[size_t(num)]);
+}
+
+void EXPGauge::SetLvText(int num) {
+    if (Label* l = LvText.get()) l->setText("Lv." + std::to_string(num));
+}
+
+}  // namespace qb

@@ -1,0 +1,114 @@
+#include "heroes/HeroGun.h"
+
+#include <cmath>
+
+#include "flow/GameManager.h"
+#include "heroes/PlayerStatus.h"
+#include "heroes/TotchChange.h"
+#include "platform/Physics.h"
+#include "platform/World.h"
+#include "services/SEManager.h"
+
+namespace qb {
+
+// Upgrades bought on the home screen reach the next battle: the intervals are read once here.
+void HeroGun::start() {
+    const size_t h = size_t(data_.hero);
+    atkspeed = data_.frontBase + float(PlayerStatus::FrontShotSpeed[h]) * kSpeedStep;
+    magicspeed = data_.backBase + float(PlayerStatus::BackShotSpeed[h]) * kSpeedStep;
+}
+
+void HeroGun::StartShot() { ChangeShot(); }
+
+void HeroGun::ChangeShot() {
+    const int front = TotchChange::nowFrontChara;
+    if (front != 0 && front != 1) return;
+    EndShot();
+    if (front == data_.hero) startSequence("AutoShotFront", AutoShotFront());
+    else startSequence("AutoShotBack", AutoShotBack());
+}
+
+void HeroGun::EndShot() {
+    stopSequence("AutoShotFront");
+    stopSequence("AutoShotBack");
+}
+
+bool HeroGun::isFree(const Object& bullet) const {
+    const Vec3& p = bullet.position;
+    return p.y >= kFreeY || (data_.freeAtSides && (p.x >= kFreeX || p.x <= -kFreeX));
+}
+
+Object* HeroGun::firstFree(const std::vector<ObjRef>& pool) const {
+    for (const ObjRef& r : pool)
+        if (Object* b = r.get(); b && isFree(*b)) return b;
+    return nullptr;
+}
+
+Object* HeroGun::canvas() const {
+    if (GameManager* gm = GameManager::instance.get())
+        if (Object* c = gm->BattleCanvas.get()) return c;
+    return object().parent();
+}
+
+Object& HeroGun::createBullet(const Template& t, float q, Vec3 posi) {
+    Object& b = world().instantiate(t, canvas(), posi, q);
+    b.position = posi;
+    return b;
+}
+
+void HeroGun::pooledShot(std::vector<ObjRef>& pool, const Template* t, float q, Vec2 vec, Vec3 posi) {
+    Object* b = firstFree(pool);
+    bulletCre = b != nullptr;
+    if (b) {
+        b->position = posi;
+        b->rotation = q;
+    } else if (t) {
+        b = &createBullet(*t, q, posi);
+        pool.emplace_back(*b);
+    }
+    if (b)
+        if (auto* body = b->get<Body>()) body->velocity = vec;
+    bulletCre = false;
+}
+
+void HeroGun::FrontFindBullet(float q, Vec2 vec, Vec3 posi) {
+    pooledShot(Frontbulletstock, Frontbulletprefab, q, vec, posi);
+}
+
+void HeroGun::BackFindBullet(float q, Vec2 vec, Vec3 posi) {
+    pooledShot(Backbulletstock, Backbulletprefab, q, vec, posi);
+}
+
+// Aims one bullet: turned from straight up by `angle`, leaving the muzzle `dx` to the side.
+void HeroGun::fire(bool front, float angle, float speed, float dx) {
+    const Vec2 vec = upTurned(angle) * speed;
+    const float q = headingRotation(float(front ? rotatez : Backrotatez), vec);
+    const Vec3 posi = object().position + Vec3{dx, 0, 0} + BulletInterval;
+    if (front) FrontFindBullet(q, vec, posi);
+    else BackFindBullet(q, vec, posi);
+}
+
+Sequence HeroGun::AutoShotFront() {
+    for (;;) {
+        SEManager::battlese(5);
+        const int level = PlayerStatus::FrontShotNum[size_t(data_.hero)];
+        if (level >= 1 && level <= int(data_.volleys.size()))
+            for (const GunShot& s : data_.volleys[size_t(level - 1)]) fire(true, s.angle, data_.frontSpeed, s.dx);
+        co_await wait(atkspeed);
+    }
+}
+
+Sequence HeroGun::AutoShotBack() {
+    for (;;) {
+        // The count is read afresh at every bullet: an upgrade lands mid-burst.
+        for (int o = 0; o < PlayerStatus::BackShotNum[size_t(data_.hero)]; ++o) {
+            const float r = world().random().real(-data_.backSpread, data_.backSpread);
+            if (data_.backSpreadTurns) fire(false, r, data_.backSpeed, 0);
+            else fire(false, 0, data_.backSpeed, r);
+            co_await wait(magicspeed / 5);
+        }
+        co_await wait(magicspeed);
+    }
+}
+
+}  // namespace qb

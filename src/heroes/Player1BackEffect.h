@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/Sequence.h"
+#include "platform/Sprites.h"
+#include "platform/Widgets.h"
+
+namespace qb {
+
+// The charge animation of hero 1's magic bolt: the frames once, then the last three looping for
+// as long as the bolt lives.
+class Player1BackEffect : public Component {
+public:
+    QB_COMPONENT(Player1BackEffect)
+
+    std::vector<Sprite> AnimationSprite;   // at least five frames
+    Ref<Picture> images;
+    float AnimationSpeed = 0.05f;          // seconds per frame
+
+    static constexpr size_t kLoopFrom = 2, kLoopTo = 4;
+
+    void start() override;
+    void StartAnimation();
+
+private:
+    Sequence Animation();
+    void show(size_t frame);
+};
+
+}  // namespace qb

@@ -1,0 +1,48 @@
+#include "heroes/PlayerController.h"
+
+#include "flow/GameManager.h"
+#include "heroes/PlayerStatus.h"
+#include "platform/World.h"
+
+namespace qb {
+
+int PlayerController::PlayerFrontPosition = -600;
+int PlayerController::PlayerBackPosition = -800;
+
+void PlayerController::update() {
+    if (GameManager::Gamestate != GameState::Pause && PlayerStatus::PlayerAlive[size_t(Charanum)]) PlayerControl();
+}
+
+// The pointer in the hero's parent units (the battle canvas), so displacements add to positions.
+Vec3 PlayerController::pointerPoint() const {
+    Vec2 p = world().input().pointer().position;
+    if (Object* parent = object().parent()) p = parent->toLocal(p);
+    return {p.x, p.y, 0};
+}
+
+void PlayerController::PlayerControl() {
+    const Pointer& pointer = world().input().pointer();
+    Object& hero = object();
+    if (pointer.pressed) {
+        playerPos = hero.position;
+        mousePos = pointerPoint();
+    }
+    if (pointer.down) {
+        const Vec3 target = playerPos + (pointerPoint() - mousePos);
+        float x = target.x;
+        if (x >= 0 && x >= LimitMoveRight.x) x = LimitMoveRight.x;
+        if (x <= -1 && x <= LimitMoveLeft.x) x = LimitMoveLeft.x;
+        hero.position = {x, hero.position.y, target.z};
+    }
+    if (pointer.released) {
+        playerPos = {};
+        mousePos = {};
+    }
+}
+
+void PlayerController::fixedUpdate() {
+    Object& hero = object();
+    if (!PlayerStatus::PlayerAlive[size_t(Charanum)] && hero.position.y > kSinkFloor) hero.position.y -= kSinkPerStep;
+}
+
+}  // namespace qb

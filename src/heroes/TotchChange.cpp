@@ -1,0 +1,111 @@
+#include "heroes/TotchChange.h"
+
+#include "flow/GameManager.h"
+#include "heroes/PlayerController.h"
+#include "heroes/PlayerShot.h"
+#include "heroes/PlayerShot1.h"
+#include "platform/World.h"
+#include "services/SEManager.h"
+
+namespace qb {
+
+Ref<TotchChange> TotchChange::instance;
+int TotchChange::nowFrontChara = 0;
+bool TotchChange::TwoAlive = true;
+
+// A handle outlives its world: left set, it could match an object of the next world.
+TotchChange::~TotchChange() {
+    if (!instance.alive() || instance.get() == this) instance = {};
+}
+
+void TotchChange::awake() {
+    nowFrontChara = 0;
+    TwoAlive = true;
+    setPosi();
+    isPush = false;
+    setMask(0);
+    if (instance.alive() && instance.get() != this) {
+        object().destroy();
+        return;
+    }
+    instance = Ref<TotchChange>(this);
+}
+
+void TotchChange::setMask(float fill) {
+    if (FillMask* m = Mask.get()) m->fillAmount = fill;
+}
+
+float TotchChange::mask() const {
+    const FillMask* m = Mask.get();
+    return m ? m->fillAmount : 0;
+}
+
+void TotchChange::setPosi() {
+    if (nowFrontChara != 0 && nowFrontChara != 1) return;
+    for (int h = 0; h < 2; ++h)
+        if (Object* hero = charaObject[size_t(h)].get()) {
+            const int row = h == nowFrontChara ? PlayerController::PlayerFrontPosition : PlayerController::PlayerBackPosition;
+            hero->position = {hero->position.x, float(row), 0};
+        }
+}
+
+void TotchChange::ChangeButton() {
+    if (isPush || !TwoAlive) return;
+    isPush = true;
+    startSequence("PushCounter", PushCounter());
+    nowFrontChara = 1 - nowFrontChara;
+    setPosi();
+    if (auto* s = playerShot.get()) s->ChangeShot();
+    if (auto* s = PlayerShot1.get()) s->ChangeShot();
+    SEManager::battlese(9);
+}
+
+Sequence TotchChange::PushCounter() {
+    setMask(1);
+    co_await wait(kCoolStep);
+    for (int i = 0; i < 4; ++i) {
+        setMask(mask() - 0.25f);
+        co_await wait(kCoolStep);
+    }
+    if (TwoAlive) isPush = false;
+    else setMask(1);
+}
+
+void TotchChange::StopChangeButton() {
+    stopSequence("PushCounter");
+    isPush = true;
+    setMask(1);
+}
+
+void TotchChange::DeathSetPosi() {
+    if (!TwoAlive) return;
+    if (Object* survivor = charaObject[size_t(1 - nowFrontChara)].get())
+        world().tweens().moveY(*survivor, float(PlayerController::PlayerFrontPosition), kSlide);
+}
+
+void TotchChange::DeathChange() {
+    if (TwoAlive) {
+        StopChangeButton();
+        TwoAlive = false;
+        nowFrontChara = 1 - nowFrontChara;
+        if (nowFrontChara == 0) {
+            if (auto* s = playerShot.get()) s->ChangeShot();
+        } else if (auto* s = PlayerShot1.get()) {
+            s->ChangeShot();
+        }
+        return;
+    }
+    if (auto* s = playerShot.get()) s->EndShot();
+    if (auto* s = PlayerShot1.get()) s->EndShot();
+    if (GameManager* gm = GameManager::instance.get()) gm->OpenResault();
+}
+
+void TotchChange::StopShot() {
+    if (nowFrontChara == 1) {
+        if (auto* s = PlayerShot1.get()) s->EndShot();
+    } else if (nowFrontChara == 0) {
+        if (auto* s = playerShot.get()) s->EndShot();
+    }
+}
+
+}  // namespace qb

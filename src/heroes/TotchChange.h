@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/Sequence.h"
+#include "platform/Widgets.h"
+
+namespace qb {
+
+class PlayerShot;
+class PlayerShot1;
+
+// Which hero stands in front: the swap button with its one-second cooldown, and the hand-over
+// when a hero falls. The battle reads `nowFrontChara` everywhere: the guns, the enemy attacks,
+// the bosses' aim and the experience pickup.
+class TotchChange : public Component {
+public:
+    QB_COMPONENT(TotchChange)
+    ~TotchChange() override;
+
+    std::vector<ObjRef> charaObject = std::vector<ObjRef>(2);   // hero 0, hero 1
+    Ref<PlayerShot> playerShot;
+    Ref<qb::PlayerShot1> PlayerShot1;
+    Ref<FillMask> Mask;   // fill 1 covers the button
+    bool isPush = false;  // cooling down or disabled
+
+    static Ref<TotchChange> instance;
+    static int nowFrontChara;   // index of the front hero, 0 or 1
+    static bool TwoAlive;       // both heroes are standing
+
+    static constexpr double kCoolStep = 0.2;   // the mask clears a quarter per step
+    static constexpr double kSlide = 0.3;      // the survivor's walk to the front row
+
+    void awake() override;
+    void setPosi();
+    void ChangeButton();
+    void StopChangeButton();
+    void DeathSetPosi();
+    void DeathChange();
+    void StopShot();
+
+private:
+    Sequence PushCounter();
+    void setMask(float fill);
+    float mask() const;
+};
+
+}  // namespace qb

@@ -1,0 +1,136 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/Sprites.h"
+#include "platform/TextRasterizer.h"
+#include "platform/World.h"
+#include "platform/headless/Png.h"
+#include "platform/headless/TextLayout.h"
+
+namespace qb {
+
+void SdlRenderer::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, const SpriteBank& sprites, TextRasterizer* text) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        std::cerr << "quellbarrow: cannot draw into the window: " << SDL_GetError() << "\n";
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, sprites, text));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteBank& sprites, TextRasterizer* text)
+    : renderer_(renderer), sprites_(sprites), text_(text), white_(upload(Image(1, 1, 0xffffffffu))) {}
+
+SdlRenderer::~SdlRenderer() {
+    // Textures belong to the renderer: free them first.
+    spriteTextures_.clear();
+    white_.reset();
+    texts_ = {};
+    SDL_DestroyRenderer(renderer_);
+}
+
+SdlRenderer::Texture SdlRenderer::upload(const Image& image) const {
+    Texture t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    if (!t) return t;
+    SDL_UpdateTexture(t.get(), nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeNearest);
+    return t;
+}
+
+// The letterbox is computed here rather than by SDL_RenderSetLogicalSize: the software renderer
+// misplaces turned and mirrored copies under a logical size, and touch points need the same box.
+void SdlRenderer::beginFrame(Color clear) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    box_ = Letterbox::fit(float(w), float(h));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect canvas = canvasRect();
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer_, &canvas);
+    SDL_RenderSetClipRect(renderer_, &canvas);
+}
+
+SDL_Rect SdlRenderer::canvasRect() const {
+    return {int(std::lround(box_.left)), int(std::lround(box_.top)), int(std::lround(box_.width)),
+            int(std::lround(box_.height))};
+}
+
+void SdlRenderer::draw(SDL_Texture* texture, const Placement& p, Color tint) {
+    if (!texture || p.size.x <= 0 || p.size.y <= 0) return;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    Vec2 topLeft = box_.toPixels({p.center.x - p.size.x / 2, p.center.y + p.size.y / 2});
+    SDL_FRect dst{topLeft.x, topLeft.y, p.size.x * box_.scale, p.size.y * box_.scale};
+    // SDL turns clockwise on screen; the canvas counts counterclockwise.
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -p.rotation, nullptr,
+                      p.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::drawSprite(int spriteId, const Placement& p, Color tint) {
+    if (spriteId < 0 || size_t(spriteId) >= sprites_.size()) return;
+    if (spriteTextures_.size() <= size_t(spriteId)) spriteTextures_.resize(sprites_.size());
+    Texture& t = spriteTextures_[size_t(spriteId)];
+    if (!t) t = upload(sprites_.image(spriteId));
+    draw(t.get(), p, tint);
+}
+
+void SdlRenderer::fillRect(const Placement& p, Color color) { draw(white_.get(), p, color); }
+
+void SdlRenderer::drawText(const TextDraw& t) {
+    if (!text_ || t.text.empty()) return;
+    float k = box_.scale;
+    TextTexture* cached = texts_.find(t.cacheKey, t.version, k);
+    if (!cached) {
+        Image picture = layoutText(*text_, t, k);
+        cached = &texts_.put(t.cacheKey, t.version, k, TextTexture{upload(picture), picture.width, picture.height});
+    }
+    if (!cached->texture) return;
+    // The colours are in the texture already; mirroring leaves text readable.
+    draw(cached->texture.get(), textPlacement(t, cached->width, cached->height, k), Color{});
+}
+
+void SdlRenderer::endFrame() {
+    texts_.endFrame();
+    if (!capturePath_.empty()) writeCapture();
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::captureTo(const std::string& pngPath) {
+    std::filesystem::path folder = std::filesystem::path(pngPath).parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        std::cerr << "quellbarrow: cannot create the folder " << folder.string() << ": " << ec.message() << "\n";
+        return false;
+    }
+    capturePath_ = pngPath;
+    return true;
+}
+
+// The canvas part of the window, without the bars, at the window's resolution.
+void SdlRenderer::writeCapture() {
+    std::string path = std::exchange(capturePath_, {});
+    SDL_Rect area = canvasRect();
+    Image shot(std::max(area.w, 0), std::max(area.h, 0));
+    std::string error;
+    if (shot.empty())
+        error = "the window has no drawing area";
+    else if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), shot.width * 4) != 0)
+        error = SDL_GetError();
+    if (error.empty()) writePng(path, shot, error);
+    if (!error.empty()) std::cerr << "quellbarrow: cannot write the picture " << path << ": " << error << "\n";
+}
+
+}  // namespace qb

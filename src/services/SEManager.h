@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/Object.h"
+
+namespace qb {
+
+// The one-shot effect source. The clips behind each index live in the world's sound system, so
+// the game plays effects with the static calls, from any scene: SEManager::uise(3).
+class SEManager : public Component {
+public:
+    QB_COMPONENT(SEManager)
+    ~SEManager() override;
+
+    static Ref<SEManager> instance;
+
+    void awake() override;
+
+    static void uise(int num);       // interface sounds
+    static void battlese(int num);   // battle sounds
+};
+
+}  // namespace qb

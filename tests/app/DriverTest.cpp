@@ -1,0 +1,77 @@
+#include "app/Driver.h"
+
+namespace {
+
+using qb::testing::Driver;
+using Run = qb::testing::Run;
+
+TEST_F(Driver, EveryValueTypeSurvivesAProcessRestart) {
+    Run first = script(R"(set PlayerStatus.Havecoin 1234
+set TitleManager.FirstLogin true
+set AudioManager.SEVolume 0.25
+set GameManager.HiScore [5, 0, 70, 1000]
+set QuitReword.endtime "2031-05-06T07:08:09Z"
+save Havecoin FirstLogin SEVolume HiScore endtime
+quit
+)");
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+
+    Run second = script("dump PlayerStatus.Havecoin TitleManager.FirstLogin AudioManager.SEVolume "
+                        "GameManager.HiScore QuitReword.endtime\n");
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    EXPECT_NE(second.out.find(R"({"PlayerStatus.Havecoin": 1234, "TitleManager.FirstLogin": true, )"
+                              R"("AudioManager.SEVolume": 0.25, "GameManager.HiScore": [5, 0, 70, 1000], )"
+                              R"("QuitReword.endtime": "2031-05-06T07:08:09Z"})"),
+              std::string::npos)
+        << second.out;
+}
+
+TEST_F(Driver, FreshDataFolderLoadsTheDefaults) {
+    Run r = script("dump GameManager.GetMAXCoin PlayerStatus.CostumeLv PlayerStatus.FrontATK QuitReword.endtime\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    // An absent away-reward time defaults to the moment of loading.
+    EXPECT_NE(r.out.find(R"({"GameManager.GetMAXCoin": 100, "PlayerStatus.CostumeLv": [1, 0, 0, 0, 1, 0, 0, 0], )"
+                         R"("PlayerStatus.FrontATK": [1, 1], "QuitReword.endtime": "2030-01-02T03:04:05Z"})"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST_F(Driver, ExitCodesTellAFailedCheckFromABadLine) {
+    struct Case {
+        const char* lines;
+        int code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"run 0.5\nexpect GameManager.GetMAXCoin == 99\n", 1, "line 2: expect failed: GameManager.GetMAXCoin is 100"},
+        {"run 0.1\n\nfly 3\n", 2, "line 3: unknown command 'fly'"},
+        {"dump Nobody.field\n", 2, "line 1: unknown name 'Nobody.field'"},
+        {"set GameManager.Phase [1, 2]\n", 2, "line 1: expected a number"},
+        {"until GameManager.GetMAXCoin == 5 timeout 0.2\n", 1, "line 1: until timed out"},
+        {"run -1\n", 2, "line 1: a negative duration"},
+    };
+    for (const Case& c : cases) {
+        Run r = script(c.lines);
+        EXPECT_EQ(r.exitCode, c.code) << c.lines << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.lines << r.out;
+    }
+}
+
+TEST_F(Driver, SummaryIsTheLastLine) {
+    Run r = script("frames 3\n", "--fps 60");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    std::string last = r.out.substr(r.out.rfind("{\"summary\""));
+    EXPECT_EQ(last.rfind("{\"summary\": {\"frames\": 3, \"seconds\": 0.05,", 0), 0u) << r.out;
+    EXPECT_EQ(last.back(), '\n');
+}
+
+TEST_F(Driver, BadOptionsAreRefusedWithAReason) {
+    Run r = exec("--headless --fps 0 --script -");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.out.find("--fps takes a whole number from 1 to 1000"), std::string::npos) << r.out;
+    Run help = exec("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("screenshot FILE.png"), std::string::npos);
+}
+
+}  // namespace

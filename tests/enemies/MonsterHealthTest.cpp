@@ -1,0 +1,230 @@
+#include <algorithm>
+
+#include "drops/DropCoin.h"
+#include "drops/ExpCoinManager.h"
+#include "enemies/DeathEffectManager.h"
+#include "enemies/MonsterHP.h"
+#include "enemies/ObjectHP.h"
+#include "enemies/SummonMonsterHP.h"
+#include "EnemyField.h"
+
+namespace qb::testing {
+namespace {
+
+bool listed(Object& o) {
+    return std::find(StageManager::MonsterList.begin(), StageManager::MonsterList.end(), ObjRef(o)) !=
+           StageManager::MonsterList.end();
+}
+
+// Values are taken from the stage figures at creation: enemy HP 3, score 1, coin 1, exp 1;
+// boss HP 350, score 50, coin 5, exp 2 (set by the field).
+TEST_F(EnemyField, CreationTakesTheStageFiguresOfItsKind) {
+    struct Case {
+        const char* path;
+        int hp, score, coin, exp;
+    };
+    const Case cases[] = {
+        {"Enemy/Stage0/Monster0", 3, 1, 1, 1},
+        {"Enemy/Stage0/Fairy", 3, 1, 1, 1},
+        {"Enemy/Stage0/Mimic", 15, 5, 1, 1},   // five times the HP and score, ordinary drops
+        {"Enemy/Stage0/Boss00", 350, 50, 5, 2},
+    };
+    for (const Case& c : cases) {
+        const MonsterHP& hp = *place(c.path, {0, 300, 0}).get<MonsterHP>();
+        EXPECT_EQ(hp.HP, c.hp) << c.path;
+        EXPECT_EQ(hp.SCORE, c.score) << c.path;
+        EXPECT_EQ(hp.COIN, c.coin) << c.path;
+        EXPECT_EQ(hp.EXP, c.exp) << c.path;
+        EXPECT_TRUE(hp.Alive);
+        ASSERT_TRUE(hp.slider.alive()) << c.path;
+        EXPECT_EQ(hp.slider->maxValue, float(c.hp));
+        EXPECT_EQ(hp.slider->value, float(c.hp));
+    }
+    StageManager::enemyHP = 100;   // later figures never reach monsters already out
+    EXPECT_EQ(named("Monster")[0]->get<MonsterHP>()->HP, 3);
+}
+
+TEST_F(EnemyField, HitsWearDownTheGaugeAndPlayTheHitSound) {
+    MonsterHP& hp = *place("Enemy/Stage0/Monster0", {0, 300, 0}).get<MonsterHP>();
+    hp.Damage(2);
+    EXPECT_EQ(hp.HP, 1);
+    EXPECT_EQ(hp.slider->value, 1);
+    EXPECT_TRUE(hp.Alive);
+    EXPECT_EQ(battleSounds(), std::vector<int>{2});
+    EXPECT_EQ(GameManager::DefeatEnemyCount, 0);
+}
+
+// The killing hit: HP floors at 0, the monster counts itself, explodes, scores, drops and is gone
+// in the same frame; a second bullet in that frame finds it dead and changes nothing.
+struct KillCase {
+    const char* name;
+    const char* path;
+    size_t coins, orbs;
+    int score;
+    float spread;   // the farthest a coin lands from the monster, per axis
+};
+
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+
+class Kill : public EnemyField, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(Kill, ScoresDropsAndRemovesInTheSameFrame) {
+    const KillCase& c = GetParam();
+    Object& m = place(c.path, {100, 200, 0});
+    ObjRef ref(m);
+    MonsterHP& hp = *m.get<MonsterHP>();
+    hp.Damage(1000);
+    EXPECT_EQ(hp.HP, 0);
+    EXPECT_FALSE(hp.Alive);
+    EXPECT_FALSE(ref.alive());
+    EXPECT_FALSE(listed(m));
+    EXPECT_EQ(battleSounds(), (std::vector<int>{2, 6}));
+    hp.Damage(5);
+    EXPECT_TRUE(battleSounds().empty());
+    EXPECT_EQ(GameManager::DefeatEnemyCount, 1);
+    EXPECT_EQ(GameManager::GetScore, c.score);
+    EXPECT_EQ(ExpCoinManager::DropCoinList.size(), c.coins);
+    EXPECT_EQ(ExpCoinManager::DropExpList.size(), c.orbs);
+    EXPECT_EQ(ExpCoinManager::ScoreList.size(), 1u);
+    ASSERT_EQ(DeathEffectManager::EffectList.size(), 1u);
+    EXPECT_EQ(DeathEffectManager::EffectList[0]->position, (Vec3{100, 200, 0}));
+    for (const ObjRef& coin : ExpCoinManager::DropCoinList) {
+        EXPECT_LE(std::abs(coin->position.x - 100), c.spread);
+        EXPECT_LE(std::abs(coin->position.y - 200), c.spread);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Monsters, Kill,
+                         ::testing::Values(KillCase{"Monster", "Enemy/Stage0/Monster0", 2, 1, 1, 50},
+                                           KillCase{"Mimic", "Enemy/Stage0/Mimic", 5, 1, 5, 150}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EnemyField, BossDiesOverTenExplosionsThenDropsTenCoinsAndFourOrbs) {
+    Object& boss = place("Enemy/Stage0/Boss00", {0, 1000, 0});
+    StageManager::MonsterList.clear();   // bosses are never listed
+    ObjRef ref(boss);
+    run(4);   // entered and into its first attack
+    ASSERT_FALSE(GameManager::BossBulletList.empty());
+    std::vector<ObjRef> shots(GameManager::BossBulletList.begin(), GameManager::BossBulletList.end());
+
+    boss.get<MonsterHP>()->Damage(10000);
+    EXPECT_EQ(boss.get<MonsterHP>()->HP, 0);
+    EXPECT_EQ(boss.get<MonsterHP>()->slider->value, 0);
+    EXPECT_TRUE(GameManager::BossBulletList.empty());
+    for (const ObjRef& s : shots) EXPECT_FALSE(s.alive());
+    EXPECT_EQ(GameManager::DefeatEnemyCount, 1);
+    run(1.2);
+    ASSERT_TRUE(ref.alive());   // shrunk to nothing, still exploding
+    EXPECT_EQ(boss.scale, (Vec3{0, 0, 0}));
+    EXPECT_EQ(GameManager::GetScore, 0);
+    EXPECT_TRUE(GameManager::BossBulletList.empty());   // no further shot
+
+    run(0.2);
+    EXPECT_FALSE(ref.alive());
+    EXPECT_EQ(GameManager::GetScore, 50);
+    EXPECT_EQ(ExpCoinManager::DropCoinList.size(), 10u);
+    EXPECT_EQ(ExpCoinManager::DropExpList.size(), 4u);
+    std::vector<int> sounds = battleSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 6), 10);
+}
+
+TEST_F(EnemyField, SummonedMonsterDiesWithoutScoreOrCount) {
+    Object& o = w.create("Summoned", canvas);
+    o.position = {50, 300, 0};
+    o.setTag("SummonMonster");
+    auto& hp = o.add<SummonMonsterHP>();
+    run(0.02);
+    ASSERT_EQ(hp.HP, 3);
+    hp.Damage(2);
+    EXPECT_EQ(hp.HP, 1);
+    hp.Damage(7);
+    EXPECT_EQ(hp.HP, 0);
+    EXPECT_FALSE(ObjRef(o).alive());
+    EXPECT_EQ(DeathEffectManager::EffectList.size(), 1u);
+    EXPECT_EQ(GameManager::DefeatEnemyCount, 0);
+    EXPECT_EQ(GameManager::GetScore, 0);
+    EXPECT_TRUE(ExpCoinManager::DropCoinList.empty());
+    EXPECT_TRUE(battleSounds().empty());
+}
+
+// Out of 100 equally likely draws: a monster leaves the coin chest on 6; the mimic and bosses the
+// gem chest on 6 and the coin chest on 15 more.
+TEST_F(EnemyField, ChestOddsDependOnTheKindOfMonster) {
+    struct Case {
+        const char* path;
+        int coinLo, coinHi, gemLo, gemHi;   // chests out of 1000 kills
+    };
+    const Case cases[] = {
+        {"Enemy/Stage0/Monster0", 35, 85, 0, 0},
+        {"Enemy/Stage0/Mimic", 110, 190, 35, 85},
+    };
+    StageManager::enemyCoin = 3;
+    for (const Case& c : cases) {
+        int coinChests = 0, gemChests = 0;
+        for (int i = 0; i < 1000; ++i) {
+            Object& m = place(c.path, {-40, 250, 0});
+            m.get<MonsterHP>()->Damage(1000);
+            for (Object* chest : named("Chest")) {
+                EXPECT_EQ(chest->position, (Vec3{-40, 250, 0}));
+                const ObjectHP& box = *chest->get<ObjectHP>();
+                (box.isBossTresure ? gemChests : coinChests) += 1;
+                if (!box.isBossTresure) {
+                    EXPECT_EQ(box.COIN, 3);
+                }
+                chest->destroy();
+            }
+        }
+        EXPECT_GE(coinChests, c.coinLo) << c.path;
+        EXPECT_LE(coinChests, c.coinHi) << c.path;
+        EXPECT_GE(gemChests, c.gemLo) << c.path;
+        EXPECT_LE(gemChests, c.gemHi) << c.path;
+    }
+}
+
+TEST_F(EnemyField, ChestFallsThenOpensOnItsSecondHitInTheFirstStage) {
+    Object& chest = w.instantiate(w.templ("Enemy/Chest/Coin"), canvas);
+    chest.position = {200, 0, 0};
+    ObjRef ref(chest);
+    ObjectHP& box = *chest.get<ObjectHP>();
+    box.COIN = 4;
+    run(0.2);   // 10 physics steps
+    EXPECT_NEAR(chest.position.y, -60, 1e-3);
+    box.Damage(1);
+    EXPECT_TRUE(box.Alive);
+    box.Damage(1);
+    EXPECT_FALSE(box.Alive);
+    const Vec3 opened = chest.position;
+    run(0.1);   // opening: it stands still, further hits do nothing
+    box.Damage(1);
+    EXPECT_EQ(chest.position, opened);
+    EXPECT_TRUE(ExpCoinManager::DropCoinList.empty());
+    run(0.1);
+    EXPECT_FALSE(ref.alive());
+    ASSERT_EQ(ExpCoinManager::DropCoinList.size(), 3u);
+    for (const ObjRef& coin : ExpCoinManager::DropCoinList) {
+        EXPECT_LE(std::abs(coin->position.x - opened.x), 20);
+        EXPECT_LE(coin->position.y, opened.y + 20);   // placed within 20, falling since
+        EXPECT_EQ(coin->get<DropCoin>()->CoinNum, 4);
+    }
+}
+
+TEST_F(EnemyField, GemChestDropsOneGemAndAFallenChestRestsAboveTheField) {
+    Object& gem = w.instantiate(w.templ("Enemy/Chest/Gem"), canvas);
+    gem.position = {0, 300, 0};
+    gem.get<ObjectHP>()->Damage(2);
+    run(0.2);
+    EXPECT_FALSE(ObjRef(gem).alive());
+    EXPECT_EQ(ExpCoinManager::DropMasekiList.size(), 1u);
+    EXPECT_TRUE(ExpCoinManager::DropCoinList.empty());
+
+    Object& lost = w.instantiate(w.templ("Enemy/Chest/Coin"), canvas);
+    lost.position = {100, -1200, 0};
+    run(0.02);
+    EXPECT_EQ(lost.position, (Vec3{0, 3000, 0}));
+    run(1);
+    EXPECT_EQ(lost.position, (Vec3{0, 3000, 0}));
+    EXPECT_TRUE(ObjRef(lost).alive());
+}
+
+}  // namespace
+}  // namespace qb::testing

@@ -1,0 +1,85 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/art/Art.h"
+#include "content/battle/BattleParts.h"
+#include "drops/DropsFields.h"
+#include "enemies/EnemiesFields.h"
+#include "flow/GameManager.h"
+#include "flow/StageManager.h"
+#include "heroes/HeroesFields.h"
+#include "heroes/PlayerShot.h"
+#include "heroes/PlayerShot1.h"
+#include "heroes/TotchChange.h"
+#include "platform/Registry.h"
+#include "platform/World.h"
+#include "stages/StageSummon.h"
+#include "support/TestWorld.h"
+
+namespace qb::testing {
+
+// The real "Battle" scene at one physics step per frame, run up to "START" with the stage script
+// held back, so each test places the enemies and drops it watches. `prepare` runs on the shared
+// fields after they are reset and before the scene loads (upgrade levels, costumes).
+class HeroBattle : public ::testing::Test {
+protected:
+    static constexpr int kFps = 50;
+
+    template <class Prepare>
+    void begin(Prepare prepare) {
+        registerHeroesFields();
+        registerDropsFields();
+        registerEnemiesFields();
+        SharedFields::instance().resetAll();
+        GameManager::PlayCountTotal = 1;   // no tutorial
+        GameManager::StageNum = 0;
+        prepare();
+        t.fps = kFps;
+        art::registerAllArt(w.sprites());
+        content::registerHeroTemplates(w);
+        content::registerDropTemplates(w);
+        content::registerEnemyTemplates(w);
+        content::registerBattleScene(w);
+        w.loadSceneNow("Battle");
+        for (int n = 0; n < 10 * kFps && GameManager::Gamestate != GameState::Play; ++n) t.frame();
+        ASSERT_EQ(GameManager::Gamestate, GameState::Play);
+        if (StageSummon* s = StageManager::instance->stageSummon0.get()) s->stopAllSequences();
+        sounds();
+    }
+    void begin() {
+        begin([] {});
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) t.frame();
+    }
+    void run(double seconds) { t.run(seconds); }
+
+    Object& hero(int h) const { return *w.find(h == 0 ? "Player" : "Player1"); }
+    Object& canvas() const { return *GameManager::instance->BattleCanvas; }
+    PlayerShot& gun0() const { return *hero(0).get<PlayerShot>(); }
+    PlayerShot1& gun1() const { return *hero(1).get<PlayerShot1>(); }
+
+    // Battle sounds since the last call, as the driver writes them ("battlese:5").
+    std::vector<std::string> sounds() {
+        std::vector<std::string> out;
+        w.sound().drainCalls([&](SoundCall c) {
+            if (c.kind == SoundKind::Battle) out.push_back("battlese:" + std::to_string(c.index));
+        });
+        return out;
+    }
+    int count(const std::vector<std::string>& calls, const std::string& call) const {
+        int n = 0;
+        for (const auto& c : calls) n += c == call;
+        return n;
+    }
+
+    TestWorld t{7};
+    World& w = t.world;
+};
+
+}  // namespace qb::testing

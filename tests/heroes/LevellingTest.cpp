@@ -1,0 +1,59 @@
+#include <vector>
+
+#include "heroes/EXPGauge.h"
+#include "heroes/HeroBattle.h"
+#include "heroes/PlayerStatus.h"
+#include "platform/Widgets.h"
+
+namespace qb::testing {
+namespace {
+
+using Levelling = HeroBattle;
+
+struct LevelCase {
+    int chara;
+    std::vector<int> gains;
+    int level, exp;
+    float gauge;   // the gauge stops at its maximum of 15
+    int levelUps;
+};
+
+TEST_F(Levelling, ExperienceRaisesOneLevelPerPickupAndKeepsTheRest) {
+    const LevelCase cases[] = {
+        {0, {15}, 2, 0, 0, 1},
+        {0, {14}, 1, 14, 14, 0},
+        {0, {14, 1}, 2, 0, 0, 1},
+        {1, {40}, 2, 25, 15, 1},
+        {1, {40, 1}, 3, 11, 11, 2},
+        {1, {0}, 1, 0, 0, 0},
+        {0, {30, 0}, 3, 0, 0, 2},
+    };
+    begin();
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "hero " << c.chara << ", " << c.gains.size() << " gains, first "
+                                          << c.gains[0]);
+        const size_t h = size_t(c.chara);
+        PlayerStatus::PlayerLv[h] = 1;
+        PlayerStatus::PlayerEXP[h] = 0;
+        Object& marker = *GameManager::instance->PlayerPosition[h];
+        const size_t popupsBefore = marker.children().size();
+        sounds();
+        for (int gain : c.gains) PlayerStatus::GetEXP(c.chara, gain);
+        EXPGauge& gauge = *GameManager::instance->eXPGauges[h];
+        EXPECT_EQ(PlayerStatus::PlayerLv[h], c.level);
+        EXPECT_EQ(PlayerStatus::PlayerEXP[h], c.exp);
+        EXPECT_EQ(gauge.slider->value, c.gauge);
+        EXPECT_EQ(gauge.slider->maxValue, 15);
+        EXPECT_EQ(gauge.LvText->text(), "Lv." + std::to_string(c.level));
+        EXPECT_EQ(count(sounds(), "battlese:7"), c.levelUps);
+        // The level-up pop-up stands over the hero that levelled, not over the front hero.
+        EXPECT_EQ(marker.children().size() - popupsBefore, size_t(c.levelUps));
+        run(1);
+        EXPECT_EQ(marker.children().size(), popupsBefore);
+        PlayerStatus::PlayerLv[h] = 1;
+        gauge.SetLvText(1);
+    }
+}
+
+}  // namespace
+}  // namespace qb::testing

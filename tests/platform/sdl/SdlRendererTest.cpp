@@ -1,0 +1,70 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Sprites.h"
+#include "platform/headless/HeadlessRenderer.h"
+#include "platform/headless/PngRead.h"
+#include "platform/sdl/DummyWindow.h"
+
+namespace qb {
+namespace {
+
+Placement at(Vec2 center, Vec2 size, float rotation = 0, bool flipX = false) {
+    Placement p;
+    p.center = center;
+    p.size = size;
+    p.rotation = rotation;
+    p.flipX = flipX;
+    return p;
+}
+
+// The window's capture holds the canvas without the letterbox bars, drawn as the reference
+// software renderer draws it: same places, turns, mirrors and tints.
+TEST(SdlRenderer, CaptureMatchesTheHeadlessPicture) {
+    SpriteBank sprites;
+    Image quadrants(2, 2);
+    quadrants.at(0, 0) = 0xffff0000;
+    quadrants.at(1, 0) = 0xff00ff00;
+    quadrants.at(0, 1) = 0xff0000ff;
+    quadrants.at(1, 1) = 0xffffffff;
+    int id = sprites.add("quadrants", quadrants).id;
+    testing::DummyWindow win(sprites, 1000, 1000);   // wider than the canvas: bars left and right
+    ASSERT_TRUE(win.renderer) << SDL_GetError();
+    HeadlessRenderer reference(sprites, nullptr);
+
+    struct Draw { Placement p; Color tint; bool fill; };
+    const Draw draws[] = {
+        {at({-300, 800}, {400, 400}), Color{}, false},
+        {at({300, 800}, {400, 400}, 90), Color{}, false},
+        {at({-300, 0}, {400, 400}, 0, true), Color{}, false},
+        {at({300, 0}, {400, 400}, -90, true), Color::rgb(0x808080), false},
+        {at({0, -800}, {600, 300}), Color::rgb(0x20c040), true},
+    };
+    auto path = std::filesystem::path(::testing::TempDir()) / "qb_sdl_capture" / "shot.png";
+    std::filesystem::remove_all(path.parent_path());
+    ASSERT_TRUE(win.renderer->captureTo(path.string()));
+    for (Renderer* r : {static_cast<Renderer*>(win.renderer.get()), static_cast<Renderer*>(&reference)}) {
+        reference.captureTo((path.parent_path() / "reference.png").string());
+        r->beginFrame(Color::rgb(0x304050));
+        for (const Draw& d : draws) d.fill ? r->fillRect(d.p, d.tint) : r->drawSprite(id, d.p, d.tint);
+        r->endFrame();
+    }
+    std::string why;
+    auto shot = testing::readPng(path.string(), why);
+    ASSERT_TRUE(shot) << why;
+    EXPECT_NEAR(shot->width, 1000 * kCanvasWidth / kCanvasHeight, 1.5);
+    EXPECT_EQ(shot->height, 1000);
+    for (const Draw& d : draws)
+        for (Vec2 corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+            Vec2 point = d.p.center + Vec2{corner.x * d.p.size.x / 4, corner.y * d.p.size.y / 4};
+            EXPECT_EQ(testing::pixelAt(*shot, point), testing::pixelAt(reference.frame(), point))
+                << "at " << point.x << ", " << point.y;
+        }
+    EXPECT_EQ(testing::pixelAt(*shot, {-600, 1300}), 0xff304050u);
+}
+
+}  // namespace
+}  // namespace qb

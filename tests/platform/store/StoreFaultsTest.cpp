@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+
+#include "platform/store/SqliteStore.h"
+#include "platform/store/StoreFile.h"
+
+namespace qb::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kSides[] = {"-wal", "-shm", "-journal"};
+
+// The files in the store's folder whose names start with "save.db.damaged-" and end the way
+// the store file does (no side suffix).
+std::vector<fs::path> movedAside(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::string name = e.path().filename().string();
+        bool side = false;
+        for (const char* s : kSides) side = side || name.ends_with(s);
+        if (name.starts_with("save.db.damaged-") && !side) out.push_back(e.path());
+    }
+    return out;
+}
+
+void rawSql(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+struct Damage {
+    const char* what;
+    std::function<void(StoreFile&)> make;
+};
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.what; }
+
+// Overwrites the second page, the save table's, with noise.
+void tramplePageTwo(StoreFile& f) {
+    {
+        auto s = SqliteStore::open(f.path);
+        for (int i = 0; i < 50; ++i) s->saveInt("k" + std::to_string(i), i);
+    }
+    std::string bytes = readFile(f.path);
+    ASSERT_GE(bytes.size(), 8192u);
+    for (size_t i = 4096; i < 8192; ++i) bytes[i] = char(0xA5 ^ (i * 7));
+    writeFile(f.path, bytes);
+}
+
+class DamagedStore : public StoreFile, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedStore, IsMovedAsideWithItsSideFilesAndDefaultsLoad) {
+    GetParam().make(*this);
+    const std::string damaged = readFile(path);
+    // Side files as a crash could leave them; their bytes must survive the move.
+    for (const char* side : kSides) writeFile(path + side, std::string("side file ") + side);
+
+    ::testing::internal::CaptureStderr();
+    auto s = SqliteStore::open(path);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(s, nullptr) << err;
+
+    auto aside = movedAside(dir);
+    ASSERT_EQ(aside.size(), 1u) << err;
+    EXPECT_EQ(readFile(aside[0].string()), damaged);
+    for (const char* side : kSides) {
+        EXPECT_EQ(readFile(aside[0].string() + side), std::string("side file ") + side) << side;
+    }
+    EXPECT_NE(err.find("damaged"), std::string::npos) << err;
+    EXPECT_NE(err.find(aside[0].string()), std::string::npos) << "the message names where it went: " << err;
+
+    EXPECT_EQ(s->loadInt("k3", -1), -1);
+    EXPECT_EQ(s->loadIntArray("FrontATK", {1, 1}), (std::vector<int>{1, 1}));
+    ASSERT_TRUE(s->saveInt("Havecoin", 12));
+    s.reset();
+    EXPECT_EQ(open()->loadInt("Havecoin", 0), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedStore,
+    ::testing::Values(
+        Damage{"NotADatabase", [](StoreFile& f) { writeFile(f.path, std::string(4096, 'x')); }},
+        Damage{"TrampledPage", tramplePageTwo},
+        Damage{"ForeignDatabase",
+               [](StoreFile& f) { rawSql(f.path, "CREATE TABLE scores (name TEXT, points INTEGER)"); }},
+        Damage{"ForeignSaveTable", [](StoreFile& f) { rawSql(f.path, "CREATE TABLE kv (key TEXT, value)"); }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(StoreFile, HealthyStoreIsNotMovedAside) {
+    open()->saveInt("Havecoin", 3);
+    auto s = open();
+    EXPECT_EQ(s->loadInt("Havecoin", 0), 3);
+    EXPECT_TRUE(movedAside(dir).empty());
+}
+
+// Another program holding the write lock past the busy timeout makes saves fail.
+TEST_F(StoreFile, FailingSaveIsReportedReturnsFalseAndKeepsTheOldValue) {
+    auto s = open();
+    ASSERT_TRUE(s->saveInt("Havecoin", 1));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    ::testing::internal::CaptureStderr();
+    bool saved = s->saveInt("Havecoin", 2);
+    bool savedArray = s->saveIntArray("HiScore", {1, 2, 3, 4});
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(savedArray);
+    EXPECT_NE(err.find("\"Havecoin\""), std::string::npos) << err;
+    EXPECT_NE(err.find("\"HiScore\""), std::string::npos) << err;
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(s->loadInt("Havecoin", 0), 1);
+    EXPECT_EQ(s->loadIntArray("HiScore", {0}), (std::vector<int>{0}));
+    // The store goes on working once the lock is gone.
+    EXPECT_TRUE(s->saveInt("Havecoin", 3));
+    EXPECT_EQ(s->loadInt("Havecoin", 0), 3);
+}
+
+// A folder that cannot be made (a regular file stands in its place): the game still starts.
+TEST_F(StoreFile, UnopenablePathFallsBackToMemoryWithAMessage) {
+    writeFile((dir / "blocker").string(), "not a folder");
+    const std::string blocked = (dir / "blocker" / "save.db").string();
+
+    ::testing::internal::CaptureStderr();
+    auto s = openStoreOrMemory(blocked);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(s, nullptr);
+    EXPECT_NE(err.find(blocked), std::string::npos) << err;
+    EXPECT_NE(err.find("memory"), std::string::npos) << err;
+    EXPECT_EQ(readFile((dir / "blocker").string()), "not a folder");
+
+    EXPECT_TRUE(s->saveInt("Havecoin", 9));
+    EXPECT_EQ(s->loadInt("Havecoin", 0), 9);
+}
+
+TEST_F(StoreFile, MissingFolderIsCreated) {
+    const std::string nested = (dir / "a" / "b" / "save.db").string();
+    openStoreOrMemory(nested)->saveInt("Havecoin", 4);
+    EXPECT_EQ(SqliteStore::open(nested)->loadInt("Havecoin", 0), 4);
+}
+
+}  // namespace
+}  // namespace qb::testing

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "platform/Registry.h"
+#include "progression/HomeManager.h"
+#include "progression/MissionManager.h"
+#include "progression/ProgressionFields.h"
+#include "progression/QuitReword.h"
+#include "progression/SaveLoad.h"
+#include "progression/ShopManager.h"
+#include "services/AudioManager.h"
+#include "services/SEManager.h"
+#include "services/ServicesFields.h"
+#include "support/TestWorld.h"
+
+namespace qb::testing {
+namespace {
+
+std::vector<SoundCall> drain(World& w) {
+    std::vector<SoundCall> calls;
+    w.sound().drainCalls([&](SoundCall c) { calls.push_back(c); });
+    return calls;
+}
+
+std::string show(const std::vector<SoundCall>& calls) {
+    static const char* const kinds[] = {"ui", "battle", "music", "end"};
+    std::string s;
+    for (SoundCall c : calls) s += std::string(kinds[int(c.kind)]) + " " + std::to_string(c.index) + "; ";
+    return s;
+}
+
+class Services : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerServicesFields();
+        registerProgressionFields();
+        SharedFields::instance().resetAll();
+    }
+    void TearDown() override { SharedFields::instance().resetAll(); }
+};
+
+TEST_F(Services, EffectsPlayOnceOnTheirTable) {
+    struct Case { void (*play)(int); int num; const char* heard; };
+    const Case cases[] = {
+        {SEManager::uise, 0, "ui 0; "},
+        {SEManager::uise, 7, "ui 7; "},
+        {SEManager::battlese, 2, "battle 2; "},
+        {SEManager::battlese, 9, "battle 9; "},
+    };
+    TestWorld tw;
+    tw.world.create("SE").add<SEManager>();
+    tw.frame();
+    for (const Case& c : cases) {
+        c.play(c.num);
+        EXPECT_EQ(show(drain(tw.world)), c.heard);
+    }
+}
+
+// Each manager, its shared instance field, and whether it lives for the whole program.
+#define QB_MANAGER(Case, T, field, wide)                                   \
+    struct Case {                                                          \
+        using Type = T;                                                    \
+        static constexpr bool programWide = wide;                          \
+        static constexpr const char* flag = #T "." #field;                 \
+        static Ref<T>& instance() { return T::field; }                     \
+    };
+QB_MANAGER(SeCase, SEManager, instance, true)
+QB_MANAGER(AudioCase, AudioManager, Instance, true)
+QB_MANAGER(ShopCase, ShopManager, Instance, false)
+QB_MANAGER(HomeCase, HomeManager, instance, false)
+QB_MANAGER(MissionCase, MissionManager, instance, false)
+QB_MANAGER(QuitCase, QuitReword, instance, false)
+#undef QB_MANAGER
+
+template <class M>
+class SingleInstance : public Services {};
+using Managers = ::testing::Types<SeCase, AudioCase, ShopCase, HomeCase, MissionCase, QuitCase>;
+TYPED_TEST_SUITE(SingleInstance, Managers);
+
+TYPED_TEST(SingleInstance, FirstCopyIsTheInstanceALaterCopyRemovesItself) {
+    using T = typename TypeParam::Type;
+    Ref<T>& instance = TypeParam::instance();
+    const char* flag = TypeParam::flag;
+    TestWorld tw;
+    tw.world.registerScene("Next", [](World&) {});
+
+    ObjRef first = tw.world.create("first");
+    first->add<T>();
+    tw.frame();
+    ObjRef second = tw.world.create("second");
+    second->add<T>();
+    tw.frame();
+    EXPECT_TRUE(first.alive());
+    EXPECT_FALSE(second.alive());
+    EXPECT_EQ(instance.object(), first.get());
+    EXPECT_EQ(SharedFields::instance().find(flag)->get().number, 1) << flag;
+
+    tw.world.loadSceneNow("Next");
+    EXPECT_EQ(first.alive(), TypeParam::programWide);
+    EXPECT_EQ(instance.alive(), TypeParam::programWide);
+
+    // In the next scene a fresh copy takes over only where the first one is gone.
+    ObjRef next = tw.world.create("next");
+    next->add<T>();
+    tw.frame();
+    EXPECT_EQ(next.alive(), !TypeParam::programWide);
+    EXPECT_EQ(instance.object(), TypeParam::programWide ? first.get() : next.get());
+}
+
+// Music through a live AudioManager at music volume 0.8.
+class Music : public Services {
+protected:
+    void SetUp() override {
+        Services::SetUp();
+        tw.world.create("Audio").add<AudioManager>();
+        tw.frame();
+        AudioManager::AudioVolume = 0.8f;
+        AudioManager::SetBGM(7);
+        tw.run(1);
+        drain(tw.world);
+    }
+    SoundSystem& sound() { return tw.world.sound(); }
+    TestWorld tw;
+};
+
+TEST_F(Music, AnotherTrackFadesTheOldOneOutFirst) {
+    ASSERT_EQ(sound().currentMusic(), 7);
+    ASSERT_FLOAT_EQ(sound().musicVolume(), 0.8f);
+    AudioManager::SetBGM(6);
+    tw.run(0.25);
+    EXPECT_EQ(sound().currentMusic(), 7);
+    EXPECT_GT(sound().musicVolume(), 0.0f);
+    EXPECT_LT(sound().musicVolume(), 0.8f);
+    EXPECT_EQ(show(drain(tw.world)), "");
+    tw.run(0.3);
+    EXPECT_EQ(sound().currentMusic(), 6);
+    EXPECT_EQ(show(drain(tw.world)), "music 6; ");
+    EXPECT_LT(sound().musicVolume(), 0.8f);
+    tw.run(0.5);
+    EXPECT_FLOAT_EQ(sound().musicVolume(), 0.8f);
+}
+
+TEST_F(Music, SameTrackRestartsAtOnceWithAFadeIn) {
+    AudioManager::SetBGM(7);
+    EXPECT_EQ(show(drain(tw.world)), "music 7; ");
+    EXPECT_FLOAT_EQ(sound().musicVolume(), 0.0f);
+    tw.run(0.25);
+    EXPECT_GT(sound().musicVolume(), 0.0f);
+    EXPECT_LT(sound().musicVolume(), 0.8f);
+    tw.run(0.3);
+    EXPECT_FLOAT_EQ(sound().musicVolume(), 0.8f);
+}
+
+TEST_F(Music, EndFadesToSilenceAndTheTrackGoesOn) {
+    AudioManager::endBGM();
+    EXPECT_EQ(show(drain(tw.world)), "end -1; ");
+    tw.run(0.25);
+    EXPECT_GT(sound().musicVolume(), 0.0f);
+    tw.run(0.3);
+    EXPECT_FLOAT_EQ(sound().musicVolume(), 0.0f);
+    EXPECT_EQ(sound().currentMusic(), 7);
+}
+
+// A slider moved while a fade runs wins over the fade.
+TEST_F(Music, SliderDuringAFadeKeepsTheSliderValue) {
+    AudioManager::SetBGM(6);
+    tw.run(0.6);
+    AudioManager::SetAudioVolume(0.2f);
+    tw.run(1);
+    EXPECT_FLOAT_EQ(sound().musicVolume(), 0.2f);
+}
+
+TEST_F(Services, SlidersApplyAtOnceAndAreSavedForTheNextStart) {
+    struct Case {
+        void (*set)(float);
+        const char* key;
+        float (SoundSystem::*heard)() const;
+        float* field;
+        float value;
+    };
+    const Case cases[] = {
+        {AudioManager::SetAudioVolume, "AudioVolume", &SoundSystem::musicVolume, &AudioManager::AudioVolume, 0.0f},
+        {AudioManager::SetAudioVolume, "AudioVolume", &SoundSystem::musicVolume, &AudioManager::AudioVolume, 0.3f},
+        {AudioManager::SetSEVolume, "SEVolume", &SoundSystem::effectVolume, &AudioManager::SEVolume, 0.0f},
+        {AudioManager::SetSEVolume, "SEVolume", &SoundSystem::effectVolume, &AudioManager::SEVolume, 0.7f},
+    };
+    for (const Case& c : cases) {
+        TestWorld tw;
+        tw.world.create("Audio").add<AudioManager>();
+        tw.frame();
+        c.set(c.value);
+        EXPECT_FLOAT_EQ((tw.world.sound().*c.heard)(), c.value) << c.key;
+        EXPECT_FLOAT_EQ(tw.store->loadFloat(c.key, -1), c.value) << c.key;
+        SharedFields::instance().resetAll();
+        SaveLoad::SoundLoad();
+        EXPECT_FLOAT_EQ(*c.field, c.value) << c.key;
+    }
+}
+
+TEST_F(Services, TitleAppliesBothVolumes) {
+    TestWorld tw;
+    AudioManager::AudioVolume = 0.25f;
+    AudioManager::SEVolume = 0.75f;
+    AudioManager::SoundVolumeSet();
+    EXPECT_FLOAT_EQ(tw.world.sound().musicVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(tw.world.sound().effectVolume(), 0.75f);
+}
+
+}  // namespace
+}  // namespace qb::testing
