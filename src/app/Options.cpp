@@ -43,6 +43,21 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--stage") {
+            auto d = count(0, 3);
+            if (!d) return std::nullopt;
+            o.stage = int(*d);
+        } else if (a == "--seconds") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            auto d = numberArg(v);
+            if (!d || *d < 0) {
+                error = std::string("--seconds takes a number of seconds, got '") + v + "'";
+                return std::nullopt;
+            }
+            o.seconds = *d;
         } else if (a == "--data") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -70,12 +85,16 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
-    if ((o.script || o.clock) && !o.headless) {
-        error = "--script and --clock need --headless";
+    if ((o.script || o.autoplay || o.clock) && !o.headless) {
+        error = "--script, --autoplay and --clock need --headless";
         return std::nullopt;
     }
-    if (o.headless && !o.script) {
-        error = "--headless needs --script FILE (or - for standard input)";
+    if (o.headless && o.script && o.autoplay) {
+        error = "choose either --script or --autoplay";
+        return std::nullopt;
+    }
+    if (o.headless && !o.script && !o.autoplay) {
+        error = "--headless needs --script FILE (or - for standard input) or --autoplay";
         return std::nullopt;
     }
     return o;
@@ -88,6 +107,7 @@ Usage:
   quellbarrow [--data DIR] [--seed N] [--fps N]
       Opens the game in a window. Drag to move the heroes.
   quellbarrow --headless [options] --script FILE|-
+  quellbarrow --headless [options] --autoplay [--stage N] [--seconds S]
       Runs the same scenes without a window and ends with a one-line JSON summary.
 
 Options:
@@ -96,6 +116,9 @@ Options:
   --fps N        headless frame rate, frames of 1/N s (default 30); the window's frame cap (default 60)
   --clock T      headless wall clock start, e.g. 2030-01-02T03:04:05Z (default: now)
   --script FILE  run a scenario, one command a line ('-' reads standard input)
+  --autoplay     a bot plays battles back to back through the pointer and the buttons
+  --stage N      the stage index 0-3 the bot plays (default 0)
+  --seconds S    how long the bot plays, in simulated seconds (default 600)
   --help         this text
 
 Script commands (durations are simulated seconds of frames; '#' starts a comment):

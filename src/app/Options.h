@@ -15,6 +15,9 @@ struct Options {
     bool fpsGiven = false;
     std::optional<std::string> clock;   // headless wall clock start
     std::optional<std::string> script;  // file, or "-" for standard input
+    bool autoplay = false;
+    int stage = 0;
+    double seconds = 600;
 };
 
 // Reads the command line; on a bad option returns nullopt with `error` set.

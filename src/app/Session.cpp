@@ -48,6 +48,7 @@ Session::Session(const Options& o)
 Session::~Session() = default;
 
 void Session::frame() {
+    if (beforeFrame) beforeFrame();
     world_.frame(1.0 / fps_);
     clock_.advance(1.0 / fps_);
     ++frames_;

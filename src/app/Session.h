@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     bool screenshot(const std::string& path);
 
     Json summary() const;
+
+    // Runs before every frame's input is read (the autoplay bot).
+    std::function<void()> beforeFrame;
 
 private:
     void frame();

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/Autoplay.h"
 #include "app/DataFolder.h"
 #include "app/Options.h"
 #include "app/Script.h"
@@ -13,7 +14,17 @@
 
 namespace {
 
+int runAutoplay(const qb::app::Options& o) {
+    qb::app::Session session(o);
+    qb::app::Autoplay bot(session, o.stage);
+    session.beforeFrame = [&bot] { bot.beforeFrame(); };
+    session.runSeconds(o.seconds);
+    std::cout << session.summary().dump() << std::endl;
+    return 0;
+}
+
 int runHeadless(const qb::app::Options& o) {
+    if (o.autoplay) return runAutoplay(o);
     std::ifstream file;
     std::istream* in = &std::cin;
     if (*o.script != "-") {

@@ -11,7 +11,7 @@ namespace qb::testing {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct Outcome {
     int exitCode;
     std::string out;   // standard output and standard error together
 };
@@ -26,13 +26,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(data); }
 
-    Run script(const std::string& lines, const std::string& extra = "") {
+    Outcome script(const std::string& lines, const std::string& extra = "") {
         fs::path file = data / "scenario.txt";
         std::ofstream(file) << lines;
         return exec("--headless --data " + data.string() + " --clock 2030-01-02T03:04:05Z --script " +
                     file.string() + " " + extra);
     }
-    static Run exec(const std::string& args) {
+    static Outcome exec(const std::string& args) {
         std::string cmd = std::string(QB_EXE) + " " + args + " 2>&1 </dev/null";
         FILE* p = popen(cmd.c_str(), "r");
         std::string out;

@@ -3,10 +3,10 @@
 namespace {
 
 using qb::testing::Driver;
-using Run = qb::testing::Run;
+using qb::testing::Outcome;
 
 TEST_F(Driver, EveryValueTypeSurvivesAProcessRestart) {
-    Run first = script(R"(set PlayerStatus.Havecoin 1234
+    Outcome first = script(R"(set PlayerStatus.Havecoin 1234
 set TitleManager.FirstLogin true
 set AudioManager.SEVolume 0.25
 set GameManager.HiScore [5, 0, 70, 1000]
@@ -16,7 +16,7 @@ quit
 )");
     ASSERT_EQ(first.exitCode, 0) << first.out;
 
-    Run second = script("dump PlayerStatus.Havecoin TitleManager.FirstLogin AudioManager.SEVolume "
+    Outcome second = script("dump PlayerStatus.Havecoin TitleManager.FirstLogin AudioManager.SEVolume "
                         "GameManager.HiScore QuitReword.endtime\n");
     ASSERT_EQ(second.exitCode, 0) << second.out;
     EXPECT_NE(second.out.find(R"({"PlayerStatus.Havecoin": 1234, "TitleManager.FirstLogin": true, )"
@@ -27,7 +27,7 @@ quit
 }
 
 TEST_F(Driver, FreshDataFolderLoadsTheDefaults) {
-    Run r = script("dump GameManager.GetMAXCoin PlayerStatus.CostumeLv PlayerStatus.FrontATK QuitReword.endtime\n");
+    Outcome r = script("dump GameManager.GetMAXCoin PlayerStatus.CostumeLv PlayerStatus.FrontATK QuitReword.endtime\n");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     // An absent away-reward time defaults to the moment of loading.
     EXPECT_NE(r.out.find(R"({"GameManager.GetMAXCoin": 100, "PlayerStatus.CostumeLv": [1, 0, 0, 0, 1, 0, 0, 0], )"
@@ -51,14 +51,14 @@ TEST_F(Driver, ExitCodesTellAFailedCheckFromABadLine) {
         {"run -1\n", 2, "line 1: a negative duration"},
     };
     for (const Case& c : cases) {
-        Run r = script(c.lines);
+        Outcome r = script(c.lines);
         EXPECT_EQ(r.exitCode, c.code) << c.lines << r.out;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << c.lines << r.out;
     }
 }
 
 TEST_F(Driver, SummaryIsTheLastLine) {
-    Run r = script("frames 3\n", "--fps 60");
+    Outcome r = script("frames 3\n", "--fps 60");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     std::string last = r.out.substr(r.out.rfind("{\"summary\""));
     EXPECT_EQ(last.rfind("{\"summary\": {\"frames\": 3, \"seconds\": 0.05,", 0), 0u) << r.out;
@@ -66,10 +66,10 @@ TEST_F(Driver, SummaryIsTheLastLine) {
 }
 
 TEST_F(Driver, BadOptionsAreRefusedWithAReason) {
-    Run r = exec("--headless --fps 0 --script -");
+    Outcome r = exec("--headless --fps 0 --script -");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.out.find("--fps takes a whole number from 1 to 1000"), std::string::npos) << r.out;
-    Run help = exec("--help");
+    Outcome help = exec("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("screenshot FILE.png"), std::string::npos);
 }

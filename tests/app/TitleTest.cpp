@@ -3,15 +3,15 @@
 namespace {
 
 using qb::testing::Driver;
-using Run = qb::testing::Run;
+using qb::testing::Outcome;
 
 TEST_F(Driver, FirstStartAsksForTheLanguageThenGoesStraightIntoTheFirstBattle) {
-    Run first = script(R"(run 0.5
+    Outcome first = script(R"(run 0.5
 expect scale:TitleManager.SetLanguage == [0, 0, 0]
 run 0.6
 expect scale:TitleManager.SetLanguage == [1, 1, 1]
 run 5
-expect GameManager.StageNum == 0
+expect GameManager.StageNum == 1
 click TitleManager.LoadHome
 run 1.4
 expect TitleManager.alive == true
@@ -24,7 +24,7 @@ quit
 
     // The language was confirmed, but no run has finished: the next start skips the panel and
     // again goes straight into the battle.
-    Run second = script(R"(expect TitleManager.FirstLogin == true
+    Outcome second = script(R"(expect TitleManager.FirstLogin == true
 run 1.1
 expect scale:TitleManager.SetLanguage == [0, 0, 0]
 run 1.5
@@ -34,14 +34,14 @@ expect TitleManager.alive == false
 }
 
 TEST_F(Driver, LaterStartsOpenTheHomeScreen) {
-    Run r = script(R"(set GameManager.PlayCountTotal 3
+    Outcome r = script(R"(set GameManager.PlayCountTotal 3
 save PlayCountTotal
 set TitleManager.FirstLogin true
 save FirstLogin
 quit
 )");
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    Run home = script(R"(run 2.6
+    Outcome home = script(R"(run 2.6
 expect text:Home.Heading == "Quellbarrow"
 )");
     EXPECT_EQ(home.exitCode, 0) << home.out;

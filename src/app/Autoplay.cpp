@@ -1,0 +1,194 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/Session.h"
+#include "flow/GameManager.h"
+#include "heroes/PlayerStatus.h"
+#include "heroes/TotchChange.h"
+#include "platform/Physics.h"
+#include "platform/Widgets.h"
+#include "platform/World.h"
+
+namespace qb::app {
+
+namespace {
+
+constexpr float kLimitX = 550;       // how far a drag can take a hero
+constexpr float kHorizon = 1.2f;     // seconds of flight looked ahead
+constexpr float kLook = 0.1f;        // time step of the look-ahead
+constexpr float kStep = 25;          // spacing of the candidate positions
+constexpr float kMaxMove = 1400;     // units per second the bot's finger moves at most
+constexpr float kSafeDanger = 0.35f; // below this a position counts as safe
+constexpr Vec2 kDragStart{0, -1100}; // where the finger goes down: clear of every button
+
+uint64_t key(const Object& o) { return (uint64_t(o.id().index) << 32) | o.id().gen; }
+
+bool shown(const Object* o) {
+    for (; o; o = o->parent())
+        if (o->scale.x == 0 || o->scale.y == 0) return false;
+    return true;
+}
+
+float radiusOf(const Object& o) {
+    if (auto* t = o.get<Trigger>()) {
+        Vec2 s = o.worldScale();
+        return 0.5f * std::max(std::fabs(t->size.x * s.x), std::fabs(t->size.y * s.y));
+    }
+    return 60;
+}
+
+}  // namespace
+
+bool Autoplay::pressButton(const char* name) {
+    Button* b = s_.world().findButton(name);
+    if (!b || !shown(&b->object())) return false;
+    release();
+    tapAt_ = b->object().worldPosition();
+    s_.world().input().pointerDown(tapAt_);
+    tap_ = Tap::Down;
+    return true;
+}
+
+void Autoplay::release() {
+    if (dragging_) s_.world().input().pointerUp(s_.world().input().pointer().position);
+    dragging_ = false;
+}
+
+void Autoplay::beforeFrame() {
+    World& w = s_.world();
+    if (tap_ == Tap::Down) {   // a tap is a frame down, then up
+        w.input().pointerUp(tapAt_);
+        tap_ = Tap::None;
+        wait_ = 6;
+        return;
+    }
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    const std::string& scene = w.sceneName();
+    if (scene == "Title") {
+        pressButton("TitleManager.LoadHome");
+        return;
+    }
+    if (scene == "Home") {
+        pressButton(("StageClick[" + std::to_string(stage_) + "].Click").c_str());
+        wait_ = 30;
+        return;
+    }
+    if (scene != "Battle") return;
+    if (pressButton("Tutrial.CloseButton")) return;
+    if (GameManager::Gamestate == GameState::Clear) {
+        release();
+        if (pressButton("ResaultWindow.PushRetry")) wait_ = 30;
+        return;
+    }
+    if (GameManager::Gamestate == GameState::Play) playBattle();
+}
+
+void Autoplay::collectThreats() {
+    World& w = s_.world();
+    threats_.clear();
+    targets_.clear();
+    seenNow_.clear();
+    double dt = 1.0 / s_.fps();
+    auto note = [&](const Object& o, bool shootable) {
+        Vec2 at = o.worldPosition();
+        auto it = lastSeen_.find(key(o));
+        Vec2 v{};
+        if (it != lastSeen_.end()) v = {float((at.x - it->second.x) / dt), float((at.y - it->second.y) / dt)};
+        seenNow_[key(o)] = at;
+        threats_.push_back({at, v, radiusOf(o)});
+        if (shootable && at.y > -500) targets_.push_back(at);
+    };
+    w.forEachComponent([&](const Component& c) {
+        std::string_view cls = c.className();
+        if (cls == "EnemyBullet" || cls == "ObjectDirectAttack") note(c.object(), false);
+    });
+    for (const char* tag : {"Monster", "Boss"}) {
+        w.forEachComponent([&](const Component& c) {
+            // One entry per object: its trigger stands for it.
+            if (std::string_view(c.className()) == "Trigger" && c.object().hasTag(tag) && shown(&c.object()))
+                note(c.object(), true);
+        });
+    }
+    lastSeen_.swap(seenNow_);
+}
+
+float Autoplay::danger(float x, float y) const {
+    float sum = 0;
+    for (const Threat& t : threats_) {
+        for (float time = 0; time <= kHorizon; time += kLook) {
+            float dx = t.at.x + t.velocity.x * time - x;
+            float dy = t.at.y + t.velocity.y * time - y;
+            float reach = t.radius + 70;
+            float d2 = (dx * dx + dy * dy) / (reach * reach);
+            // Near threats weigh more than far-off ones.
+            if (d2 < 4) sum += std::exp(-d2) * (1.5f - time / kHorizon);
+        }
+    }
+    return sum;
+}
+
+float Autoplay::appeal(float x) const {
+    float best = 0;
+    for (Vec2 t : targets_) {
+        float dx = (t.x - x) / 160;
+        best += std::exp(-dx * dx) * (t.y < 600 ? 1.5f : 1.0f);
+    }
+    return best;
+}
+
+void Autoplay::playBattle() {
+    World& w = s_.world();
+    int front = TotchChange::nowFrontChara;
+    Object* hero = w.find(front == 0 ? "Player" : "Player1");
+    Object* other = w.find(front == 0 ? "Player1" : "Player");
+    if (!hero) return;
+    collectThreats();
+    Vec2 at = hero->worldPosition();
+
+    float bestX = at.x, bestScore = 1e9f;
+    float reach = kMaxMove / float(s_.fps()) * 8;   // where the finger can be in a few frames
+    for (float x = -kLimitX; x <= kLimitX; x += kStep) {
+        float move = std::fabs(x - at.x);
+        float score = danger(x, at.y) * 4 - appeal(x) + move * 0.0015f + (move > reach ? 1.0f : 0.0f);
+        if (score < bestScore) bestScore = score, bestX = x;
+    }
+
+    // Swap when the front hero has nowhere safe to go and the other one stands safer.
+    float here = danger(at.x, at.y);
+    if (other && here > kSafeDanger * 3 && danger(bestX, at.y) > kSafeDanger * 3 &&
+        PlayerStatus::PlayerAlive[size_t(1 - front)]) {
+        Vec2 o = other->worldPosition();
+        if (danger(o.x, at.y) < here * 0.5f && pressButton("TotchChange.ChangeButton")) return;
+    }
+    dragFrontTo(bestX);
+}
+
+void Autoplay::dragFrontTo(float x) {
+    World& w = s_.world();
+    Object* hero = w.find(TotchChange::nowFrontChara == 0 ? "Player" : "Player1");
+    if (!hero) return;
+    // The finger's displacement was measured from the old front hero: start a new press.
+    if (dragging_ && dragHero_ != TotchChange::nowFrontChara) release();
+    if (!dragging_) {
+        dragHero_ = TotchChange::nowFrontChara;
+        pressAt_ = kDragStart;
+        heroAtPress_ = hero->position.x;
+        w.input().pointerDown(pressAt_);
+        dragging_ = true;
+        return;
+    }
+    // The drag is relative: the hero follows the finger's displacement since the press.
+    float current = w.input().pointer().position.x;
+    float wanted = pressAt_.x + (x - heroAtPress_);
+    float step = kMaxMove / float(s_.fps());
+    float next = current + std::clamp(wanted - current, -step, step);
+    w.input().pointerMove({next, pressAt_.y});
+}
+
+}  // namespace qb::app

@@ -1,0 +1,48 @@
+#pragma once
+#include <unordered_map>
+
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+namespace qb::app {
+
+class Session;
+
+// A player for soak runs and benchmarks. It sees the field (positions of heroes, monsters and
+// enemy bullets) but acts only through the pointer and named buttons, as a person would: it opens
+// a battle on its stage, drags the heroes out of harm's way and under the monsters, swaps when the
+// other hero stands safer, and presses retry at the result window.
+class Autoplay {
+public:
+    Autoplay(Session& session, int stage) : s_(session), stage_(stage) {}
+    void beforeFrame();   // decides this frame's input
+
+private:
+    struct Threat {
+        Vec2 at, velocity;
+        float radius;
+    };
+    bool pressButton(const char* name);   // true when it is live and was tapped
+    void playBattle();
+    void collectThreats();
+    float danger(float x, float y) const;
+    float appeal(float x) const;
+    void dragFrontTo(float x);
+    void release();
+
+    Session& s_;
+    int stage_;
+    int wait_ = 0;   // frames to leave the pointer alone after a tap
+    enum class Tap { None, Down } tap_ = Tap::None;
+    Vec2 tapAt_;
+    bool dragging_ = false;
+    int dragHero_ = 0;   // the front hero when the finger went down
+    Vec2 pressAt_;
+    float heroAtPress_ = 0;
+    std::vector<Threat> threats_;
+    std::vector<Vec2> targets_;
+    std::unordered_map<uint64_t, Vec2> lastSeen_;
+    std::unordered_map<uint64_t, Vec2> seenNow_;
+};
+
+}  // namespace qb::app
