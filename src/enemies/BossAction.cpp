@@ -60,7 +60,7 @@ Sequence BossAction::runAttack(const BossAttack& a) {
         co_await wait(a.interval);
     }
     if (!a.sideX) co_return;
-    // a boss killed at its side stays there
+    if (defeated()) co_return;   // a boss killed at its side stays there
     tw.moveX(object(), 0, a.returnTime);
 }
 

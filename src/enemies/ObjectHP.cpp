@@ -17,7 +17,7 @@ void ObjectHP::awake() {
 void ObjectHP::fixedUpdate() {
     if (!Alive) return;   // an opening chest stands still
     Vec3& p = object().position;
-    if (p.y >= 2000) return;
+    if (p.y >= kRestingFromY) return;
     p.y -= kFallPerStep;
     if (p.y <= UnderLine) p = {0, kLostY, 0};   // lost: it rests there, inert, until the scene ends
 }

@@ -23,6 +23,7 @@ public:
 
     static constexpr float kFallPerStep = 6;
     static constexpr float kLostY = 3000;
+    static constexpr float kRestingFromY = 2000;   // at or above: parked, it no longer falls
     static constexpr double kOpenFrameTime = 0.05;
 
     void awake() override;

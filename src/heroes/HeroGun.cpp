@@ -105,7 +105,7 @@ Sequence HeroGun::AutoShotBack() {
             const float r = world().random().real(-data_.backSpread, data_.backSpread);
             if (data_.backSpreadTurns) fire(false, r, data_.backSpeed, 0);
             else fire(false, 0, data_.backSpeed, r);
-            co_await wait(magicspeed / 5);
+            co_await wait(double(magicspeed) / 5);   // a float fifth would miss its frame by a hair
         }
         co_await wait(magicspeed);
     }

@@ -15,8 +15,6 @@ struct Template;
 // StageScript.
 class StageSummon : public Component {
 public:
-    ~StageSummon() override = default;
-
     // Scene data.
     std::vector<const Template*> MonsterObject;   // 4 used
     const Template* Mimic = nullptr;
@@ -39,8 +37,6 @@ public:
     static constexpr Vec3 kWarningPosi{0, 150, 0};
     static constexpr int kBossMusic = 4;             // tracks 4 and 5: the two bosses
     static constexpr int kWarningSound = 0;
-
-    const StageScript& script() const { return script_; }
 
     void StartSummon();
     void DefeatBoss();

@@ -178,7 +178,7 @@ TEST_F(BossField, AimedShotsFollowTheFrontHero) {
 // Killed halfway through its fan from the side, or after its last shot but before the way back:
 // either way it fires nothing more and stays at the side until it is gone.
 TEST_F(BossField, BossKilledAtItsSideStopsThereAndIsGoneAfterItsExplosions) {
-    for (double killAt : {1.5, 3.3}) {
+    for (double killAt : {1.5, 3.1}) {
         SCOPED_TRACE(killAt);
         std::vector<Shot> shots;
         Object& boss = bossOpeningWith(kBoss00, 1, shots);

@@ -8,9 +8,11 @@
 
 #include "content/Content.h"
 #include "enemies/MonsterHP.h"
+#include "flow/Fade.h"
 #include "flow/GameManager.h"
 #include "flow/StageManager.h"
 #include "platform/Registry.h"
+#include "platform/Widgets.h"
 #include "platform/World.h"
 #include "stages/StageSummon.h"
 #include "support/TestWorld.h"
@@ -27,6 +29,9 @@ struct BattleWorld {
         GameManager::StageNum = stage;
         w.loadSceneNow("Battle");
     }
+    // The cover keeps its handle past its world (it has no destructor that clears it); a later
+    // world reusing the slot would take it for a live cover.
+    ~BattleWorld() { Fade::instance = {}; }
 
     // Frames until `pred` holds (checked after each frame); false when `timeout` seconds pass first.
     bool runUntil(const std::function<bool()>& pred, double timeout) {
@@ -71,6 +76,8 @@ struct Sweeper {
         double time;
         Vec3 posi;
         int hp;
+        Sprite look;
+        bool mimic = false;
     };
 
     explicit Sweeper(BattleWorld& b) : b(b) {}
@@ -80,14 +87,16 @@ struct Sweeper {
             Object* o = ref.get();
             if (!o || !seen.insert({o->id().index, o->id().gen}).second) continue;
             auto* hp = o->get<MonsterHP>();
-            monsters.push_back({b.now(), o->position, hp ? hp->HP : -1});
+            auto* picture = o->get<Picture>();
+            monsters.push_back({b.now(), o->position, hp ? hp->HP : -1, picture ? picture->sprite : Sprite{},
+                                hp && hp->isMimic});
             o->destroy();
         }
         for (Object* o : b.gm().BattleCanvas->children()) {
             auto* hp = o->get<MonsterHP>();
             if (!o->alive() || !hp || !hp->isBoss || !seen.insert({o->id().index, o->id().gen}).second)
                 continue;
-            bosses.push_back({b.now(), o->position, hp->HP});
+            bosses.push_back({b.now(), o->position, hp->HP, {}, false});
             if (killBosses) hp->Damage(hp->HP);
         }
     }

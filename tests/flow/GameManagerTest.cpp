@@ -2,6 +2,7 @@
 
 #include "flow/BattleWorld.h"
 #include "heroes/PlayerAnimation.h"
+#include "heroes/PlayerStatus.h"
 #include "platform/Widgets.h"
 #include "progression/HomeManager.h"
 
@@ -58,14 +59,14 @@ TEST(GameManagerRun, LevelUpPopUpRisesOverTheHeroThatLevelled) {
             if (o->alive() && o->name() == "LvUPPoP") out.push_back(o);
         return out;
     };
-    b.gm().LvUPPoPShow(1);
+    PlayerStatus::GetEXP(1, PlayerStatus::NeedEXP[1]);
     ASSERT_EQ(popUps().size(), 1u);
     Object& first = *popUps()[0];
     EXPECT_EQ(first.position, Vec3(0, 150, 0));
     EXPECT_FLOAT_EQ(first.scale.x, 0.8f);
     b.t.run(0.4);
-    b.gm().LvUPPoPShow(1);
-    EXPECT_EQ(popUps().size(), 2u) << "each call shows its own";
+    PlayerStatus::GetEXP(1, PlayerStatus::NeedEXP[1]);
+    EXPECT_EQ(popUps().size(), 2u) << "each level shows its own";
     EXPECT_GT(first.scale.x, 0.8f);
     b.t.run(0.45);
     EXPECT_FALSE(first.alive()) << "gone after 0.8 s";

@@ -44,8 +44,12 @@ protected:
         content::registerDropTemplates(w);
         content::registerEnemyTemplates(w);
         content::registerBattleScene(w);
+        fprintf(stderr, "DBG before sm=%d gm=%d tc=%d\n", StageManager::instance.alive(), GameManager::instance.alive(), TotchChange::instance.alive());
+
         w.loadSceneNow("Battle");
         for (int n = 0; n < 10 * kFps && GameManager::Gamestate != GameState::Play; ++n) t.frame();
+        if (Object* o = w.find("StageManager")) fprintf(stderr, "DBG found sm obj comps=%zu has=%d\n", o->components().size(), o->get<StageManager>() != nullptr); else fprintf(stderr, "DBG no sm object\n");
+        fprintf(stderr, "DBG after sm=%d gm=%d tc=%d\n", StageManager::instance.alive(), GameManager::instance.alive(), TotchChange::instance.alive());
         ASSERT_EQ(GameManager::Gamestate, GameState::Play);
         if (StageSummon* s = StageManager::instance->stageSummon0.get()) s->stopAllSequences();
         sounds();
@@ -54,6 +58,10 @@ protected:
         begin([] {});
     }
 
+    void TearDown() override {
+        fprintf(stderr, "DBG teardown sm=%d name=%s\n", StageManager::instance.alive(), StageManager::instance.alive() ? StageManager::instance.object()->name().c_str() : "-");
+    }
+    ~HeroBattle() override { fprintf(stderr, "DBG dtor sm id=%u\n", StageManager::instance.object() ? 1u : 0u); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) t.frame();
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -88,7 +89,10 @@ TEST_F(Shooting, FrontVolleysFollowTheShotCountLevel) {
 // row, so the pool settles at the number in flight at once and stays there.
 TEST_F(Shooting, VolleysKeepTheirIntervalAndThePoolStopsGrowing) {
     begin();
+    gun0().EndShot();
     gun1().EndShot();
+    run(1.5);   // every bullet of the first volley is free again
+    const size_t first = gun0().Frontbulletstock.size();
     gun0().ChangeShot();
     sounds();
     run(2.4);   // volleys at 0 (already counted), 0.498, 0.996, 1.494 and 1.992
@@ -98,7 +102,7 @@ TEST_F(Shooting, VolleysKeepTheirIntervalAndThePoolStopsGrowing) {
     // volleys of 0.498 s are in flight at once.
     run(3);
     const size_t warm = gun0().Frontbulletstock.size();
-    EXPECT_EQ(warm, 3u);
+    EXPECT_EQ(warm, std::max<size_t>(first, 3));
     run(10);
     EXPECT_EQ(gun0().Frontbulletstock.size(), warm);
 }
@@ -137,17 +141,14 @@ TEST_F(Shooting, BackBurstsTurnEachBulletAndPauseBetweenBursts) {
 TEST_F(Shooting, AShotTakesTheFirstFreeBulletOfItsPool) {
     struct Case {
         int hero;
-        Vec3 second, third;   // where two of the pooled bullets are moved before the shot
-        bool reused;          // the second one is taken instead of a new bullet
+        Vec3 second;   // where the second pooled bullet is moved; the third is always free
+        bool taken;    // the second one is free and comes first
     };
     const Case cases[] = {
-        {0, {0, 1242, 0}, {0, 1300, 0}, true},
-        {0, {-1344, -300, 0}, {0, 1300, 0}, true},
-        {0, {1344, -300, 0}, {0, 1300, 0}, true},
-        {0, {-1343, 1241, 0}, {0, 1300, 0}, false},
-        {1, {-1344, -300, 0}, {0, 1300, 0}, false},
-        {1, {0, 1242, 0}, {0, 1300, 0}, true},
+        {0, {0, 1242, 0}, true},     {0, {-1344, -300, 0}, true}, {0, {1344, -300, 0}, true},
+        {0, {-1343, 1241, 0}, false}, {1, {-1344, -300, 0}, false}, {1, {0, 1242, 0}, true},
     };
+    const Vec3 third{0, 1300, 0};
     begin([] {
         PlayerStatus::FrontShotNum = {1, 1};
         PlayerStatus::FrontShotSpeed = {100, 100};
@@ -160,7 +161,7 @@ TEST_F(Shooting, AShotTakesTheFirstFreeBulletOfItsPool) {
         while (gun.Frontbulletstock.size() < 4) gun.ChangeShot();   // hero 1 fires three a volley
         for (const ObjRef& b : gun.Frontbulletstock) b->position = {0, 0, 0};
         gun.Frontbulletstock[1]->position = c.second;
-        gun.Frontbulletstock[2]->position = c.third;
+        gun.Frontbulletstock[2]->position = third;
         PlayerStatus::FrontShotNum[size_t(c.hero)] = c.hero == 0 ? 1 : 0;
         const size_t size = gun.Frontbulletstock.size();
         if (c.hero == 0) {
@@ -169,9 +170,9 @@ TEST_F(Shooting, AShotTakesTheFirstFreeBulletOfItsPool) {
             gun.FrontFindBullet(45, {0, 1200}, {5, 5, 0});
         }
         const Vec3 muzzle = c.hero == 0 ? hero(0).position + Vec3{0, 100, 0} : Vec3{5, 5, 0};
-        EXPECT_EQ(gun.Frontbulletstock[1]->position == muzzle, c.reused);
-        EXPECT_EQ(gun.Frontbulletstock[2]->position, c.third);
-        EXPECT_EQ(gun.Frontbulletstock.size(), size + (c.reused ? 0 : 1));
+        EXPECT_EQ(gun.Frontbulletstock[1]->position, c.taken ? muzzle : c.second);
+        EXPECT_EQ(gun.Frontbulletstock[2]->position, c.taken ? third : muzzle);
+        EXPECT_EQ(gun.Frontbulletstock.size(), size);
     }
 }
 

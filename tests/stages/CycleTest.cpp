@@ -5,6 +5,7 @@
 
 #include "flow/BattleWorld.h"
 #include "heroes/PlayerStatus.h"
+#include "platform/Widgets.h"
 #include "stages/StageSummon.h"
 
 namespace qb::testing {
@@ -20,8 +21,14 @@ struct Stage0Run {
     std::vector<int> formations;                       // pop_num of each wave
     std::vector<double> phaseRises;                    // Phase rising: a boss defeated
     std::vector<std::pair<double, std::string>> heard;
+    struct Sign {
+        double at;
+        Vec3 posi, scale;
+        float rotation;
+    };
+    std::vector<Sign> warning;                         // the boss warning, frame by frame
 
-    Stage0Run() {
+    explicit Stage0Run(uint64_t seed = 7) : b(0, seed) {
         EXPECT_TRUE(b.runToPlay());
         play = b.now();
         note();
@@ -37,6 +44,9 @@ struct Stage0Run {
         if (GameManager::Phase != lastPhase) phaseRises.push_back(since());
         lastPhase = GameManager::Phase;
         for (std::string& sound : b.sounds()) heard.emplace_back(since(), std::move(sound));
+        for (Object* o : b.gm().UICanvas->children())
+            if (o->alive() && o->name() == "BossDirection")
+                warning.push_back({since(), o->position, o->scale, o->rotation});
     }
     // Plays on until the given phase has begun and `extra` seconds more have passed.
     void playTo(int phase, double extra = 0) {
@@ -91,6 +101,17 @@ TEST(StageCycle, FirstCycleRunsElevenFormationsAWallAndTheBossOnTime) {
     const auto warnings = r.heardAt("battlese:0");
     ASSERT_FALSE(warnings.empty());
     EXPECT_TRUE(near(warnings[0], 62, 2 * frame)) << warnings[0];
+    // The warning spins once while it grows to full size, swells a little more, and goes as the
+    // boss enters.
+    ASSERT_GE(r.warning.size(), 12u);
+    EXPECT_TRUE(near(r.warning.front().at, 62, 2 * frame)) << r.warning.front().at;
+    EXPECT_EQ(r.warning.front().posi, Vec3(0, 150, 0));
+    EXPECT_NEAR(r.warning.front().scale.x, 0.1f, 1e-5);
+    EXPECT_EQ(r.warning.front().rotation, 36);
+    EXPECT_EQ(r.warning[9].rotation, 360);
+    EXPECT_NEAR(r.warning[9].scale.y, 1.0f, 1e-5);
+    EXPECT_NEAR(r.warning.back().scale.x, 1.1f, 0.01f);
+    EXPECT_TRUE(near(r.warning.back().at, 63.7, 2 * frame)) << r.warning.back().at;
     ASSERT_EQ(r.s.bosses.size(), 1u);
     EXPECT_TRUE(near(r.s.bosses[0].time - r.play, 63.7, 2 * frame)) << r.s.bosses[0].time - r.play;
     // Noted after its first frame: its entry glide has begun from (0, 1000).
@@ -128,6 +149,41 @@ TEST(StageCycle, MonstersToughenWaveByWaveAndBossesCycleByCycle) {
     EXPECT_EQ(StageManager::enemyEXP, 1);
 }
 
+TEST(StageCycle, AMimicOrAFairyOnlyFromTheSecondCycleAtMostOneAtTheSecondToFifthWave) {
+    int specials = 0;
+    for (uint64_t seed : {3, 7, 11, 19}) {
+        Stage0Run r(seed);
+        r.playTo(4);
+        Object& probe = r.b.w.instantiate(*r.b.script().Fairy, nullptr);
+        const Sprite fairy = probe.get<Picture>()->sprite;
+        probe.destroy();
+        ASSERT_GE(r.waves.size(), 35u);
+        // Waves 0-10 are cycle 1, 11-22 cycle 2, 23-34 cycle 3.
+        const size_t firstWave[] = {0, 11, 23, 35};
+        for (int n = 0; n < 3; ++n) {
+            const double from = r.waves[firstWave[n]], to = n < 2 ? r.waves[firstWave[n + 1]] : r.waves.back() + 1;
+            std::vector<double> at;
+            for (const auto& m : r.s.monsters) {
+                const double t = m.time - r.play;
+                if (t < from || t >= to || !(m.mimic || m.look == fairy)) continue;
+                at.push_back(t);
+                if (m.mimic) EXPECT_EQ(m.posi, Vec3(0, 200, 0));
+                else EXPECT_EQ(std::fabs(m.posi.x), 500);
+            }
+            SCOPED_TRACE("seed " + std::to_string(seed) + " cycle " + std::to_string(n + 1));
+            if (n == 0) EXPECT_TRUE(at.empty());
+            ASSERT_LE(at.size(), 1u);
+            if (at.empty()) continue;
+            ++specials;
+            bool onItsWave = false;
+            for (size_t k = 1; k <= 4; ++k)
+                onItsWave = onItsWave || near(at[0], r.waves[firstWave[n] + k], r.b.frameTime() / 2);
+            EXPECT_TRUE(onItsWave) << "at " << at[0];
+        }
+    }
+    EXPECT_GT(specials, 0) << "eight rolls of 40 in 101 placed nothing";
+}
+
 TEST(StageCycle, ABossDefeatRaisesThePhaseAndQuickensTheNextCycle) {
     Stage0Run r;
     r.playTo(2, 6);
@@ -143,6 +199,10 @@ TEST(StageCycle, ABossDefeatRaisesThePhaseAndQuickensTheNextCycle) {
     // Five quiet seconds after the defeat, then the next first formation.
     ASSERT_EQ(r.waves.size(), 12u);
     EXPECT_TRUE(near(r.waves[11] - r.phaseRises[0], 5, 2 * r.b.frameTime())) << r.waves[11] - r.phaseRises[0];
+    // Its coins fall to the heroes and are counted.
+    r.s.runUntil([] { return GameManager::GetCoin > 0; }, 12);
+    EXPECT_GT(GameManager::GetCoin, 0);
+    EXPECT_EQ(r.b.w.find("GameManager.CoinText")->get<Label>()->text(), std::to_string(GameManager::GetCoin));
     // The stage track returns after the boss track.
     bool stageTrackAgain = false;
     for (double at : r.heardAt("bgm:0")) stageTrackAgain = stageTrackAgain || at > r.phaseRises[0];

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <iostream>
 
 #include "platform/Sprites.h"
@@ -66,13 +65,7 @@ void HeadlessRenderer::endFrame() {
 }
 
 bool HeadlessRenderer::captureTo(const std::string& pngPath) {
-    std::filesystem::path folder = std::filesystem::path(pngPath).parent_path();
-    std::error_code ec;
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        std::cerr << "quellbarrow: cannot create the folder " << folder.string() << ": " << ec.message() << "\n";
-        return false;
-    }
+    if (!prepareCapture(pngPath)) return false;
     capturePath_ = pngPath;
     return true;
 }

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <vector>
 
 namespace qb {
@@ -67,6 +69,22 @@ bool writePng(const std::string& path, const Image& image, std::string& error) {
     out.close();
     if (!out) {
         error = "write failed";
+        return false;
+    }
+    return true;
+}
+
+bool prepareCapture(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, ec);
+    if (ec) {
+        std::cerr << "quellbarrow: cannot create the folder " << folder.string() << ": " << ec.message() << "\n";
+        return false;
+    }
+    if (fs::is_directory(path, ec)) {
+        std::cerr << "quellbarrow: cannot write the picture " << path << ": it is a folder\n";
         return false;
     }
     return true;

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <string>
 #include <iostream>
+#include <string>
 
 #include "platform/World.h"
 #include "platform/sdl/PointerFeed.h"

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <filesystem>
 #include <iostream>
 
 #include "platform/Sprites.h"
@@ -108,13 +107,7 @@ void SdlRenderer::endFrame() {
 }
 
 bool SdlRenderer::captureTo(const std::string& pngPath) {
-    std::filesystem::path folder = std::filesystem::path(pngPath).parent_path();
-    std::error_code ec;
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        std::cerr << "quellbarrow: cannot create the folder " << folder.string() << ": " << ec.message() << "\n";
-        return false;
-    }
+    if (!prepareCapture(pngPath)) return false;
     capturePath_ = pngPath;
     return true;
 }

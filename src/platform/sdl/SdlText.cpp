@@ -25,14 +25,14 @@ const FontWanted kJapanese{"Japanese", {"IPAGothic", "IPAPGothic", "Noto Sans CJ
                            U'\u3042', "fonts-ipafont-gothic"};
 
 // fontconfig always answers with some font; keep it only if it has the probe character.
-std::string findFont(const FontWanted& want) {
+std::string findFont(FcConfig* config, const FontWanted& want) {
     for (const char* pattern : want.patterns) {
         FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
         if (!pat) continue;
-        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+        FcConfigSubstitute(config, pat, FcMatchPattern);
         FcDefaultSubstitute(pat);
         FcResult result;
-        FcPattern* match = FcFontMatch(nullptr, pat, &result);
+        FcPattern* match = FcFontMatch(config, pat, &result);
         std::string path;
         if (match) {
             FcChar8* file = nullptr;
@@ -102,8 +102,10 @@ std::unique_ptr<SdlText> SdlText::create() {
         return nullptr;
     }
     auto fonts = std::make_unique<Fonts>();
+    // A configuration of our own, released after the search (the shared one lives until exit).
+    FcConfig* config = FcInitLoadConfigAndFonts();
     for (const FontWanted* want : {&kLatin, &kJapanese}) {
-        std::string path = findFont(*want);
+        std::string path = config ? findFont(config, *want) : std::string();
         TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), 32);
         if (!font) {
             std::cerr << "quellbarrow: no " << want->role << " font found (install " << want->package << ")"
@@ -112,6 +114,7 @@ std::unique_ptr<SdlText> SdlText::create() {
         }
         fonts->chain.push_back({path, font});
     }
+    if (config) FcConfigDestroy(config);
     if (fonts->chain.empty()) {
         std::cerr << "quellbarrow: no usable font, texts will not be drawn\n";
         return nullptr;

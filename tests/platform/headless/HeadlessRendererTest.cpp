@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/Sprites.h"
 #include "platform/TextRasterizer.h"
 #include "platform/Widgets.h"
@@ -22,7 +24,8 @@ constexpr uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, k
                    kBlack = 0xff000000;
 
 std::filesystem::path freshDir(const std::string& name) {
-    auto dir = std::filesystem::path(::testing::TempDir()) / ("qb_headless_" + name);
+    // One folder per process: other builds may run these tests at the same time.
+    auto dir = std::filesystem::path(::testing::TempDir()) / ("qb_headless_" + name + "_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     return dir;
 }
@@ -78,16 +81,20 @@ TEST(HeadlessRenderer, CapturesTheNextDrawnFrameAsPng) {
     for (Case c : {Case{{50, 200}, kRed}, {{150, 200}, kBlue}, {{5, 245}, kRed}, {{195, 155}, kBlue},
                    {{-10, 200}, 0xff102030}, {{100, 260}, 0xff102030}, {{210, 200}, 0xff102030}})
         EXPECT_EQ(pixelAt(*png, c.point), c.expected) << "at " << c.point.x << ", " << c.point.y;
+    std::filesystem::remove_all(path.parent_path().parent_path());
 }
 
-TEST(HeadlessRenderer, CaptureIntoAFolderThatCannotBeMadeFails) {
+TEST(HeadlessRenderer, CaptureThatCannotBeWrittenFailsAtOnce) {
     auto dir = freshDir("blocked");
-    std::filesystem::create_directories(dir);
+    std::filesystem::create_directories(dir / "folder.png");
     std::ofstream(dir / "file") << "not a folder";
     SpriteBank sprites;
     HeadlessRenderer renderer(sprites, nullptr);
-    EXPECT_FALSE(renderer.captureTo((dir / "file" / "shot.png").string()));
-    EXPECT_FALSE(renderer.wantsFrame());
+    for (auto path : {dir / "file" / "shot.png", dir / "folder.png"}) {
+        EXPECT_FALSE(renderer.captureTo(path.string())) << path;
+        EXPECT_FALSE(renderer.wantsFrame()) << path;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(HeadlessRenderer, RotationAndMirrorPlaceTheQuadrants) {

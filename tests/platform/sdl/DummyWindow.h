@@ -10,11 +10,11 @@ namespace qb::testing {
 
 // A window on SDL's dummy video driver (no display needed), drawn by an SdlRenderer.
 struct DummyWindow {
-    DummyWindow(const SpriteBank& sprites, int width, int height, TextRasterizer* text = nullptr) {
+    DummyWindow(const SpriteBank& sprites, int width, int height) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (ok) window = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_HIDDEN);
-        if (window) renderer = SdlRenderer::create(window, sprites, text);
+        if (window) renderer = SdlRenderer::create(window, sprites, nullptr);
     }
     ~DummyWindow() {
         renderer.reset();

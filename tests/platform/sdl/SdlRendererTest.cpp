@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/Sprites.h"
 #include "platform/headless/HeadlessRenderer.h"
@@ -43,11 +46,10 @@ TEST(SdlRenderer, CaptureMatchesTheHeadlessPicture) {
         {at({300, 0}, {400, 400}, -90, true), Color::rgb(0x808080), false},
         {at({0, -800}, {600, 300}), Color::rgb(0x20c040), true},
     };
-    auto path = std::filesystem::path(::testing::TempDir()) / "qb_sdl_capture" / "shot.png";
+    auto path = std::filesystem::path(::testing::TempDir()) / ("qb_sdl_capture_" + std::to_string(getpid())) / "shot.png";
     std::filesystem::remove_all(path.parent_path());
     ASSERT_TRUE(win.renderer->captureTo(path.string()));
     for (Renderer* r : {static_cast<Renderer*>(win.renderer.get()), static_cast<Renderer*>(&reference)}) {
-        reference.captureTo((path.parent_path() / "reference.png").string());
         r->beginFrame(Color::rgb(0x304050));
         for (const Draw& d : draws) d.fill ? r->fillRect(d.p, d.tint) : r->drawSprite(id, d.p, d.tint);
         r->endFrame();
@@ -64,6 +66,7 @@ TEST(SdlRenderer, CaptureMatchesTheHeadlessPicture) {
                 << "at " << point.x << ", " << point.y;
         }
     EXPECT_EQ(testing::pixelAt(*shot, {-600, 1300}), 0xff304050u);
+    std::filesystem::remove_all(path.parent_path());
 }
 
 }  // namespace
