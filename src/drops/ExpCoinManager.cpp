@@ -81,7 +81,7 @@ void ExpCoinManager::DropMasekiMake(Vec3 posi) { placeDrop(DropMasekiList, DropM
 void ExpCoinManager::ScoreMake(int num, Vec3 posi) {
     Object* popup = nullptr;
     for (const ObjRef& r : ScoreList)
-        if (Object* o = r.get(); o && o->scale == Vec3{0, 0, 0}) {
+        if (Object* o = r.get(); o && o->get<ScoreAnimation>() && o->get<ScoreAnimation>()->isFree()) {
             popup = o;
             break;
         }

@@ -15,6 +15,10 @@ void ScoreAnimation::StartAnimation(int num) {
     startSequence("Animation", Animation(num));
 }
 
+bool ScoreAnimation::isFree() const {
+    return object().scale == Vec3{0, 0, 0} && !sequenceRunning("Animation");
+}
+
 Sequence ScoreAnimation::Animation(int num) {
     Object& o = object();
     Tweens& tweens = world().tweens();

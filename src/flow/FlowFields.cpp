@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/PauseWindow.h"
+#include "flow/ResaultWindow.h"
 #include "flow/StageManager.h"
 #include "flow/TitleManager.h"
 #include "platform/Registry.h"
@@ -50,6 +51,7 @@ void registerFlowFields() {
 
     f.add("PauseWindow.Buttonposi", PauseWindow::Buttonposi);
     f.add("TitleManager.FirstLogin", TitleManager::FirstLogin);
+    registerResultFields();
 }
 
 }  // namespace qb

@@ -2,6 +2,7 @@
 
 #include "flow/Fade.h"
 #include "flow/PauseWindow.h"
+#include "flow/ResaultWindow.h"
 #include "flow/StageManager.h"
 #include "heroes/EXPGauge.h"
 #include "heroes/PlayerAnimation.h"
@@ -14,18 +15,28 @@
 #include "progression/SaveLoad.h"
 #include "progression/Tutrial.h"
 #include "services/AudioManager.h"
+#include "services/SEManager.h"
 #include "stages/StageSummon.h"
 
 namespace qb {
 namespace {
 
-constexpr double kCoverOpen = 0.5;
+constexpr double kCoverOpen = 0.5, kCoverClose = 0.5;
+constexpr int kPauseSound = 0, kButtonSound = 3;
 constexpr double kDirectionBeat = 1;           // fade, tutorial and "Ready..." each take one
 constexpr double kStartGrow = 0.5;
 constexpr int kBattleTutorial = 2;
 constexpr Vec3 kPopUpPosi{0, 150, 0};
 constexpr float kPopUpFrom = 0.8f, kPopUpTo = 1.2f;
 constexpr double kPopUpSeconds = 0.8;
+
+void show(const ObjRef& o, bool shown) {
+    if (Object* p = o.get()) p->scale = shown ? Vec3(1, 1, 1) : Vec3(0, 0, 0);
+}
+
+void coverScreen() {
+    if (Fade* f = Fade::instance.get()) f->FadeIn(kCoverClose);
+}
 
 }  // namespace
 
@@ -73,7 +84,7 @@ Sequence GameManager::StartSet() {
     co_await wait(kStartStep);
     DeleteBullet();
     Phase = 1;
-    if (Object* p = PauseCanvas.get()) p->scale = {0, 0, 0};
+    show(PauseCanvas, false);
     PlayerStatus::PlayerAlive[0] = PlayerStatus::PlayerAlive[1] = true;
     co_await wait(kStartStep);
     GetCoin = GetScore = GetMaseki = DefeatEnemyCount = 0;
@@ -145,6 +156,64 @@ Sequence GameManager::StartDirection() {
     if (StageManager* m = StageManager::instance.get()) m->SummonStart();
 }
 
+void GameManager::PushPause() {
+    SEManager::uise(kPauseSound);
+    if (PlayerAnimation::nowDeathAnimation || Gamestate != GameState::Play) return;
+    world().setTimeScale(0);
+    Gamestate = GameState::Pause;
+    show(PauseCanvas, true);
+    show(PauseWindowPrefab, true);
+    show(ResaultWindowPrefab, false);
+}
+
+void GameManager::PushPauseClose() {
+    SEManager::uise(kButtonSound);
+    SetTotchButtonPosi();
+    Gamestate = GameState::Play;
+    world().setTimeScale(1);
+    show(PauseWindowPrefab, false);
+    show(PauseCanvas, false);
+}
+
+void GameManager::PushResume() { PushPauseClose(); }
+
+void GameManager::PushRetry() { retry(GameState::Play, PauseWindowPrefab); }
+
+void GameManager::ResaultPushRetry() { retry(GameState::Wait, ResaultWindowPrefab); }
+
+void GameManager::retry(GameState state, const ObjRef& window) {
+    SEManager::uise(kButtonSound);
+    coverScreen();
+    Gamestate = state;
+    startSequence("StageStart", StageStart());
+    show(window, false);
+}
+
+Sequence GameManager::StageStart() {
+    world().setTimeScale(1);
+    co_await wait(kCoverClose);
+    show(PauseCanvas, false);
+    world().loadScene("Battle");
+}
+
+void GameManager::PushBackHome() { backHome(PauseWindowPrefab); }
+
+void GameManager::ResaultPushBackHome() { backHome(ResaultWindowPrefab); }
+
+void GameManager::backHome(const ObjRef& window) {
+    SEManager::uise(kButtonSound);
+    coverScreen();
+    show(window, false);
+    startSequence("BackHome", BackHome());
+}
+
+Sequence GameManager::BackHome() {
+    Gamestate = GameState::Wait;
+    world().setTimeScale(1);
+    co_await wait(kCoverClose);
+    world().loadScene("Home");
+}
+
 void GameManager::LvUPPoPShow(int num) { startSequence("LvUPPoPCor", LvUPPoPCor(num)); }
 
 Sequence GameManager::LvUPPoPCor(int num) {
@@ -169,11 +238,13 @@ void GameManager::DefeatBoss() {
         if (StageSummon* s = m->script(StageNum)) s->DefeatBoss();
 }
 
-// The run is over: the score is kept and reported. The result window's own sequence joins here
-// once it exists.
+// The run is over: the result window banks it, the score is kept and reported.
 void GameManager::OpenResault() {
     Gamestate = GameState::Clear;
-    if (Object* p = PauseCanvas.get()) p->scale = {1, 1, 1};
+    show(PauseCanvas, true);
+    if (ResaultWindow* r = ResaultWindow::instance.get()) r->SetStart();
+    show(PauseWindowPrefab, false);
+    show(ResaultWindowPrefab, false);
     SendScore();
 }
 

@@ -50,7 +50,9 @@ public:
     Ref<PlayerShot> playerShot;
     Ref<PlayerShot1> playerShot1;
     ObjRef UICanvas;
-    ObjRef PauseCanvas;
+    ObjRef PauseCanvas;                           // the dimmed layer under both windows
+    ObjRef PauseWindowPrefab;
+    ObjRef ResaultWindowPrefab;
     std::vector<Sprite> BGSprite;                 // by StageNum
     const Template* BossDirection = nullptr;
     std::vector<Ref<EXPGauge>> eXPGauges = std::vector<Ref<EXPGauge>>(2);
@@ -68,6 +70,15 @@ public:
     void start() override;
     void fixedUpdate() override;
 
+    // Pause, retry and return home.
+    void PushPause();
+    void PushPauseClose();
+    void PushResume();
+    void PushRetry();
+    void ResaultPushRetry();
+    void PushBackHome();
+    void ResaultPushBackHome();
+
     void LvUPPoPShow(int num);
     static void DeleteBullet();
     void DefeatBoss();
@@ -84,6 +95,10 @@ private:
     Sequence StartSet();
     Sequence StartDirection();
     Sequence LvUPPoPCor(int num);
+    Sequence StageStart();
+    Sequence BackHome();
+    void retry(GameState state, const ObjRef& window);
+    void backHome(const ObjRef& window);
     void showPortrait(int hero);
 };
 

@@ -1,9 +1,62 @@
 #include "flow/PauseWindow.h"
 
+#include "flow/GameManager.h"
+#include "platform/Widgets.h"
+#include "progression/SaveLoad.h"
+#include "services/AudioManager.h"
+#include "services/SEManager.h"
+
 namespace qb {
 
 int PauseWindow::Buttonposi = 0;
 std::array<Vec3, 2> PauseWindow::ButtonPosition{Vec3(500, -400, 0), Vec3(-500, -400, 0)};
 std::array<Vec3, 2> PauseWindow::CursorPosition{Vec3(150, 75, 0), Vec3(-150, 75, 0)};
+
+void PauseWindow::awake() { placeCursor(Buttonposi); }
+
+// Setting the sliders here must not count as the player moving them (that would save again).
+void PauseWindow::start() {
+    if (Slider* s = BGMslider.get()) s->setValue(AudioManager::AudioVolume, false);
+    if (Slider* s = SEslider.get()) s->setValue(AudioManager::SEVolume, false);
+}
+
+void PauseWindow::PushClose() {
+    if (GameManager* gm = GameManager::instance.get()) gm->PushPauseClose();
+}
+
+void PauseWindow::PushResume() {
+    if (GameManager* gm = GameManager::instance.get()) gm->PushResume();
+}
+
+void PauseWindow::PushRetry() {
+    if (GameManager* gm = GameManager::instance.get()) gm->PushRetry();
+}
+
+void PauseWindow::PushBackHome() {
+    if (GameManager* gm = GameManager::instance.get()) gm->PushBackHome();
+}
+
+// The swap button itself moves when the window closes.
+void PauseWindow::ChangePosiButton(int num) {
+    if (num != 0 && num != 1) return;
+    Buttonposi = num;
+    SaveLoad::ConfigSave();
+    placeCursor(num);
+    SEManager::uise(0);
+}
+
+void PauseWindow::BGMOnValueChanged() {
+    if (Slider* s = BGMslider.get()) AudioManager::SetAudioVolume(s->value);
+}
+
+void PauseWindow::SEOnValueChanged() {
+    if (Slider* s = SEslider.get()) AudioManager::SetSEVolume(s->value);
+}
+
+// A side loaded from an old or damaged save outside 0-1 leaves the marker where the scene put it.
+void PauseWindow::placeCursor(int side) {
+    if (side != 0 && side != 1) return;
+    if (Object* c = Cursor.get()) c->position = CursorPosition[size_t(side)];
+}
 
 }  // namespace qb

@@ -64,6 +64,7 @@ void registerHeroesFields() {
     f.add("PlayerStatus.HaveMaseki", PlayerStatus::HaveMaseki);
     f.add("PlayerController.PlayerFrontPosition", PlayerController::PlayerFrontPosition);
     f.add("PlayerController.PlayerBackPosition", PlayerController::PlayerBackPosition);
+    f.addFlag("TotchChange.instance", [] { return TotchChange::instance.alive(); });
     f.add("TotchChange.nowFrontChara", TotchChange::nowFrontChara);
     f.add("TotchChange.TwoAlive", TotchChange::TwoAlive);
     f.add("PlayerAnimation.nowDeathAnimation", PlayerAnimation::nowDeathAnimation);
@@ -74,6 +75,8 @@ void registerHeroesFields() {
     inst.add("bulletkind", &PlayerBullet::bulletkind);
     inst.add("ATK", &PlayerBullet::ATK);
     inst.add("Charanum", &PlayerController::Charanum);
+    inst.add("isPush", &TotchChange::isPush);
+    inst.add("playernum", &PlayerAnimation::playernum);
 }
 
 }  // namespace qb

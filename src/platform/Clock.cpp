@@ -39,7 +39,7 @@ std::optional<DateTime> parseIso(std::string_view text) {
 }
 
 int localDateOf(DateTime t) {
-    std::time_t s = std::time_t(t.ms / 1000);
+    std::time_t s = std::time_t(t.ms >= 0 ? t.ms / 1000 : (t.ms - 999) / 1000);   // whole seconds down
     std::tm tm{};
     localtime_r(&s, &tm);
     return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;

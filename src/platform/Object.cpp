@@ -30,6 +30,7 @@ void Component::operator delete(void* p, size_t size) noexcept { recycledFree(p,
 
 Component& Object::attach(Component* c) {
     c->owner_ = this;
+    c->dead_ = !alive();
     components_.push_back(c);
     world_->registerComponent(c);
     return *c;

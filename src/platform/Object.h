@@ -93,6 +93,7 @@ private:
     uint32_t sequences_ = 0;   // live sequences owned: destroying an object skips the search when 0
     bool started_ = false;
     bool awoken_ = false;
+    bool dead_ = false;   // its object was destroyed: the frame loops need not visit the object
 };
 
 class Object {
@@ -172,7 +173,7 @@ T* Object::findInChildren() const {
     return nullptr;
 }
 
-inline bool Component::alive() const { return owner_ && owner_->alive(); }
+inline bool Component::alive() const { return owner_ && !dead_; }
 
 template <class T>
 Ref<T>::Ref(T* c) : obj_(c ? &c->object() : nullptr), comp_(c) {}

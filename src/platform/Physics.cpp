@@ -28,6 +28,7 @@ void Physics::addTrigger(Trigger* t) {
 }
 
 void Physics::allow(int a, int b, bool meet) {
+    if (!validLayer(a) || !validLayer(b)) return;
     if (meet) {
         mask_[size_t(a)] |= 1u << b;
         mask_[size_t(b)] |= 1u << a;
@@ -53,7 +54,8 @@ Physics::Box Physics::makeBox(Trigger* t) const {
     Vec2 s = o.worldScale();
     float rot = o.worldRotation() * kDegToRad;
     Box b{};
-    Vec2 c = o.toWorld(t->offset);
+    // Most boxes sit on their object's origin: its world position needs no turn of its own.
+    Vec2 c = t->offset == Vec2{} ? o.worldPosition() : o.toWorld(t->offset);
     b.cx = c.x;
     b.cy = c.y;
     b.hx = std::abs(t->size.x * s.x) * 0.5f;
@@ -96,9 +98,9 @@ void Physics::collect() {
     boxes_.clear();
     for (auto& l : byLayer_) l.clear();
     for (Trigger* t : triggers_) {
-        if (!t->alive()) continue;
+        if (!t->alive() || !validLayer(t->layer)) continue;   // a layer off the table meets nothing
         Box b = makeBox(t);
-        if (b.hx <= 0 || b.hy <= 0) continue;   // scaled to nothing: hidden
+        if (empty(b)) continue;   // scaled to nothing: hidden
         byLayer_[size_t(t->layer)].push_back(uint32_t(boxes_.size()));
         boxes_.push_back(b);
     }
@@ -189,7 +191,7 @@ void Physics::step(World& world) {
         // An earlier contact of this step may have moved one away (a bullet parked on its
         // first hit): only boxes that still touch meet, and a pair that did not meet is not
         // remembered as touching, so it begins when the boxes really touch again.
-        if (!ta->alive() || !tb->alive() || !overlap(makeBox(ta), makeBox(tb))) {
+        if (!ta->alive() || !tb->alive() || !touching(makeBox(ta), makeBox(tb))) {
             p.key = UINT64_MAX;
             dropped = true;
             continue;

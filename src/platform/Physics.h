@@ -35,7 +35,7 @@ public:
     static constexpr double kStep = 0.02;   // seconds of scaled time per physics step
 
     void allow(int layerA, int layerB, bool meet = true);
-    bool meets(int a, int b) const { return (mask_[size_t(a)] >> b) & 1u; }
+    bool meets(int a, int b) const { return validLayer(a) && validLayer(b) && ((mask_[size_t(a)] >> b) & 1u); }
 
     // Integrates bodies, finds overlaps and raises onTrigger for each contact that began.
     void step(World& world);
@@ -64,6 +64,9 @@ private:
     void collect();
     void detectLayers(int la, int lb);
     static bool overlap(const Box& a, const Box& b);
+    static bool empty(const Box& b) { return b.hx <= 0 || b.hy <= 0; }
+    static bool touching(const Box& a, const Box& b) { return !empty(a) && !empty(b) && overlap(a, b); }
+    static bool validLayer(int l) { return l >= 0 && l < kLayers; }
     Box makeBox(Trigger* t) const;
 
     std::array<uint32_t, kLayers> mask_{};

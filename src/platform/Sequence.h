@@ -60,6 +60,10 @@ private:
     Handle h_;
 };
 
+// Waits and tweens end in the frame whose time is within this of their due time. Large enough
+// for a float interval widened to double (0.1f is 0.1 + 1.5e-9), far below any frame.
+constexpr double kTimeSlack = 1e-6;
+
 // co_await wait(s): s seconds of scaled time from the sequence's own deadline, so successive
 // waits keep exact time whatever the frame rate.
 struct WaitAwaiter {

@@ -22,6 +22,7 @@ Tweens::Builder& Tweens::Builder::onComplete(InplaceFunction<void()> f) {
 }
 
 Tweens::Rec* Tweens::find(uint32_t id) {
+    if (id == 0) return nullptr;   // free records carry id 0: an empty handle finds nothing
     for (Rec& r : recs_)
         if (r.id == id) return &r;
     return nullptr;
@@ -124,7 +125,7 @@ void Tweens::update(double dt) {
         Rec& r = recs_[i];
         r.elapsed += dt;
         // The same slack as waits: a tween and a wait of equal length end in the same frame.
-        float t = r.elapsed < r.duration - 1e-9 ? float(r.elapsed / r.duration) : 1.0f;
+        float t = r.elapsed < r.duration - kTimeSlack ? float(r.elapsed / r.duration) : 1.0f;
         apply(r, easeValue(r.ease, t));
         if (t >= 1) {
             InplaceFunction<void()> done = std::move(recs_[i].done);

@@ -11,11 +11,14 @@
 namespace qb {
 namespace {
 World* gCurrent = nullptr;
+// Every live world, oldest first: when the current one goes, the newest survivor takes over,
+// whatever order worlds are destroyed in.
+std::vector<World*> gWorlds;
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 }  // namespace
 
 World::World(uint64_t seed) : tweens_(*this), random_(seed) {
-    previous_ = gCurrent;
+    gWorlds.push_back(this);
     gCurrent = this;
     slots_.reserve(1024);
     components_.reserve(4096);
@@ -32,7 +35,8 @@ World::~World() {
     for (Slot& s : slots_)
         if (s.obj && s.obj->inUse_)
             for (Component* c : s.obj->components_) delete c;
-    if (gCurrent == this) gCurrent = previous_;
+    gWorlds.erase(std::find(gWorlds.begin(), gWorlds.end(), this));
+    if (gCurrent == this) gCurrent = gWorlds.empty() ? nullptr : gWorlds.back();
 }
 
 World& World::current() {
@@ -142,15 +146,20 @@ void World::markDestroyed(Object& o) {
     if (o.destroyed_) return;
     o.destroyed_ = true;
     dying_.push_back(&o);
-    for (Component* c : o.components_)
+    for (Component* c : o.components_) {
+        c->dead_ = true;
         if (c->sequences_) stopSequences(*c, nullptr);
+    }
     for (Object* ch : o.children_) markDestroyed(*ch);
 }
 
 void World::collectGarbage() {
     if (dying_.empty()) return;
-    for (size_t i = 0; i < dying_.size(); ++i)
+    for (size_t i = 0; i < dying_.size(); ++i) {
         for (Component* c : dying_[i]->components_) c->onDestroy();
+        // A child made or moved under the object after it died goes with it.
+        for (Object* ch : dying_[i]->children_) markDestroyed(*ch);
+    }
     // Detach the dying subtrees' roots from living parents.
     for (Object* o : dying_) {
         Object* p = o->parent_;
@@ -226,10 +235,10 @@ void World::buildScene(const std::string& name) {
     if (onSceneUnload) onSceneUnload();
     scene_ = name;
     sceneStart_ = scaledTime_;
-    std::vector<Object*> before = roots_;
     it->second(*this);
-    for (size_t i = 0; i < roots_.size(); ++i)
-        if (std::find(before.begin(), before.end(), roots_[i]) == before.end()) awakeTree(*roots_[i]);
+    // Everything the builder made is awake before the next frame, also what it hung under a
+    // persistent object (awake runs once per component, so the survivors are not woken again).
+    for (size_t i = 0; i < roots_.size(); ++i) awakeTree(*roots_[i]);
 }
 
 // ---------------------------------------------------------------- frame
@@ -426,8 +435,7 @@ size_t World::sequenceCount() const {
 }
 
 void World::runSequences() {
-    // Deadlines are compared with a little slack so sums of float waits land in the right frame.
-    const double now = scaledTime_ + 1e-9;
+    const double now = scaledTime_ + kTimeSlack;
     size_t n = tasks_.size();
     for (size_t i = 0; i < n; ++i) {
         SequenceTask& t = *tasks_[i];

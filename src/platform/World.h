@@ -183,7 +183,6 @@ private:
     ManualClock fixedClock_;
 
     ObjRef pressedButton_, activeSlider_;
-    World* previous_ = nullptr;
 };
 
 }  // namespace qb

@@ -44,6 +44,16 @@ struct BattleWorld {
     bool runToPlay() {
         return runUntil([] { return GameManager::Gamestate == GameState::Play; }, 6);
     }
+    // Presses a named button through the input path: down on its centre for a frame, up for a frame.
+    void click(const std::string& name) {
+        Button* button = w.findButton(name);
+        ASSERT_NE(button, nullptr) << "no button " << name;
+        const Vec2 at = button->object().worldPosition();
+        w.input().pointerDown(at);
+        t.frame();
+        w.input().pointerUp(at);
+        t.frame();
+    }
     double now() const { return w.sceneTime(); }
     double frameTime() const { return 1.0 / t.fps; }
 

@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "content/art/Art.h"
-#include "content/battle/BattleParts.h"
-#include "drops/DropsFields.h"
-#include "enemies/EnemiesFields.h"
+#include "content/Content.h"
+#include "flow/Fade.h"
 #include "flow/GameManager.h"
 #include "flow/StageManager.h"
-#include "heroes/HeroesFields.h"
 #include "heroes/PlayerShot.h"
 #include "heroes/PlayerShot1.h"
 #include "heroes/TotchChange.h"
@@ -31,25 +28,14 @@ protected:
 
     template <class Prepare>
     void begin(Prepare prepare) {
-        registerHeroesFields();
-        registerDropsFields();
-        registerEnemiesFields();
+        content::registerContent(w);
         SharedFields::instance().resetAll();
         GameManager::PlayCountTotal = 1;   // no tutorial
         GameManager::StageNum = 0;
         prepare();
         t.fps = kFps;
-        art::registerAllArt(w.sprites());
-        content::registerHeroTemplates(w);
-        content::registerDropTemplates(w);
-        content::registerEnemyTemplates(w);
-        content::registerBattleScene(w);
-        fprintf(stderr, "DBG before sm=%d gm=%d tc=%d\n", StageManager::instance.alive(), GameManager::instance.alive(), TotchChange::instance.alive());
-
         w.loadSceneNow("Battle");
         for (int n = 0; n < 10 * kFps && GameManager::Gamestate != GameState::Play; ++n) t.frame();
-        if (Object* o = w.find("StageManager")) fprintf(stderr, "DBG found sm obj comps=%zu has=%d\n", o->components().size(), o->get<StageManager>() != nullptr); else fprintf(stderr, "DBG no sm object\n");
-        fprintf(stderr, "DBG after sm=%d gm=%d tc=%d\n", StageManager::instance.alive(), GameManager::instance.alive(), TotchChange::instance.alive());
         ASSERT_EQ(GameManager::Gamestate, GameState::Play);
         if (StageSummon* s = StageManager::instance->stageSummon0.get()) s->stopAllSequences();
         sounds();
@@ -58,10 +44,8 @@ protected:
         begin([] {});
     }
 
-    void TearDown() override {
-        fprintf(stderr, "DBG teardown sm=%d name=%s\n", StageManager::instance.alive(), StageManager::instance.alive() ? StageManager::instance.object()->name().c_str() : "-");
-    }
-    ~HeroBattle() override { fprintf(stderr, "DBG dtor sm id=%u\n", StageManager::instance.object() ? 1u : 0u); }
+    // The screen cover keeps its handle past its world; the next world could resolve it.
+    void TearDown() override { Fade::instance = {}; }
     void frames(int n) {
         for (int i = 0; i < n; ++i) t.frame();
     }

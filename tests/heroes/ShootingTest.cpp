@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "heroes/HeroBattle.h"
+#include "heroes/PlayerBullet.h"
 #include "heroes/PlayerStatus.h"
 #include "platform/Physics.h"
 
@@ -174,6 +175,46 @@ TEST_F(Shooting, AShotTakesTheFirstFreeBulletOfItsPool) {
         EXPECT_EQ(gun.Frontbulletstock[2]->position, c.taken ? third : muzzle);
         EXPECT_EQ(gun.Frontbulletstock.size(), size);
     }
+}
+
+}  // namespace
+}  // namespace qb::testing
+
+namespace qb::testing {
+namespace {
+
+// Behind, hero 1 places a bolt at a random spot within 100 to the side, holds it still for 0.4 s
+// while it charges, then launches it; a new bolt joins the pool only at launch.
+TEST_F(Shooting, HeroOnesBoltsChargeInPlaceThenLaunch) {
+    begin([] {
+        PlayerStatus::BackShotNum[1] = 2;
+        PlayerStatus::BackShotSpeed[1] = 1;   // magicspeed 0.498
+    });
+    gun0().EndShot();
+    gun1().EndShot();
+    run(1.5);
+    const size_t before = gun1().Backbulletstock.size();
+    TotchChange::nowFrontChara = 0;
+    gun1().ChangeShot();
+    frames(5);   // 0.1 s: the second bolt appears
+    gun1().EndShot();
+    EXPECT_EQ(gun1().Backbulletstock.size(), before);
+    std::vector<Object*> charging;
+    for (Object* o : canvas().children())
+        if (auto* b = o->get<PlayerBullet>(); b && b->bulletkind == 3 && o->position.y < 0) charging.push_back(o);
+    ASSERT_EQ(charging.size(), 2u);
+    for (Object* o : charging) {
+        EXPECT_LE(std::abs(o->position.x - hero(1).position.x), 100.0f);
+        EXPECT_EQ(o->position.y, hero(1).position.y + 100);
+        EXPECT_EQ(o->get<Body>()->velocity, (Vec2{0, 0}));
+    }
+    frames(15);   // 0.4 s after the first appeared
+    EXPECT_EQ(charging[0]->get<Body>()->velocity, (Vec2{0, 1500}));
+    EXPECT_EQ(charging[1]->get<Body>()->velocity, (Vec2{0, 0}));
+    EXPECT_EQ(gun1().Backbulletstock.size(), before + 1);
+    frames(5);
+    EXPECT_EQ(charging[1]->get<Body>()->velocity, (Vec2{0, 1500}));
+    EXPECT_EQ(gun1().Backbulletstock.size(), before + 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "Hooks.h"
 
@@ -42,6 +43,29 @@ TEST(Objects, ADestroyedObjectIsDeadAtOnceAndGoneAtTheEndOfTheFrame) {
     EXPECT_FALSE(ref.alive());
     runFrames(w, 3);
     EXPECT_EQ(std::count(log.begin(), log.end(), "update"), 2) << "no update after the frame it died in";
+}
+
+TEST(Objects, AChildAddedUnderAnObjectThatDiedThisFrameGoesWithIt) {
+    World w;
+    Object& monster = w.create("Monster");
+    monster.destroy();
+    ObjRef late(w.create("HitEffect", &monster));
+    Object& moved = w.create("Shadow");
+    ObjRef movedRef(moved);
+    moved.setParent(&monster);
+    runFrames(w, 1);
+    EXPECT_FALSE(late.alive());
+    EXPECT_FALSE(movedRef.alive());
+    EXPECT_EQ(w.liveObjectCount(), 0u);
+}
+
+TEST(Objects, HandlesNeverResolveThroughADestroyedWorld) {
+    auto first = std::make_unique<World>();
+    auto second = std::make_unique<World>();
+    first.reset();   // out of order: the older one goes first
+    EXPECT_EQ(World::currentOrNull(), second.get());
+    second.reset();
+    EXPECT_EQ(World::currentOrNull(), nullptr);
 }
 
 TEST(Objects, AwakeAtCreationStartBeforeTheFirstUpdate) {
@@ -97,6 +121,7 @@ struct Scenes : ::testing::Test {
             Object& b = world.create("StageButton");
             b.add<Hooks>().log = &log;
             homeButton = b;
+            if (Object* fade = world.find("Fade")) world.create("HomeCover", fade).add<Hooks>().log = &log;
         });
     }
 };
@@ -119,7 +144,8 @@ TEST_F(Scenes, LoadSceneTakesEffectAtTheEndOfTheFrameAndKeepsPersistentObjects) 
     EXPECT_FALSE(w.find("Loader"));
     EXPECT_TRUE(fade.alive());
     ASSERT_TRUE(homeButton.alive());
-    EXPECT_EQ(std::count(log.begin(), log.end(), "awake"), 2) << "the new scene is awake before the next frame";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "awake"), 3)
+        << "the new scene is awake before the next frame, also under a persistent object";
     EXPECT_EQ(std::count(log.begin(), log.end(), "destroy"), 0);
     EXPECT_TRUE(w.hasScene("Home"));
     EXPECT_FALSE(w.hasScene("Battle"));

@@ -52,6 +52,38 @@ TEST_P(WaitDeadlines, TenWaitsEndFiveSecondsAfterTheFirstBeganWithinOneFrame) {
 INSTANTIATE_TEST_SUITE_P(Rates, WaitDeadlines,
                          ::testing::Values(Pace{30, 1}, Pace{7, 1}, Pace{30, 0.5}, Pace{7, 0.5}));
 
+struct FloatWait {
+    float seconds;   // as the game's float fields hold it
+    double fps;
+    int frames;      // whole frames it spans
+};
+
+class FloatWaits : public ::testing::TestWithParam<FloatWait> {};
+
+Sequence countedWaits(float seconds, int& ended) {
+    for (;;) {
+        co_await wait(seconds);
+        ++ended;
+    }
+}
+
+TEST_P(FloatWaits, AFloatIntervalEndsOnItsOwnFrame) {
+    const FloatWait c = GetParam();
+    World w;
+    int ended = 0;
+    w.create("Gun").add<Hooks>().startSequence("AutoShotFront", countedWaits(c.seconds, ended));
+    for (int shot = 1; shot <= 20; ++shot) {
+        runFrames(w, c.frames - 1, c.fps);
+        ASSERT_EQ(ended, shot - 1) << "shot " << shot << " came early";
+        runFrames(w, 1, c.fps);
+        ASSERT_EQ(ended, shot) << "shot " << shot << " came late";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FloatWaits,
+                         ::testing::Values(FloatWait{0.1f, 30, 3}, FloatWait{0.2f, 60, 12}, FloatWait{0.05f, 60, 3},
+                                           FloatWait{0.3f, 50, 15}));
+
 Sequence tick(int& count) {
     for (;;) {
         co_await wait(0.1);

@@ -90,6 +90,7 @@ struct ShapeCase {
     float rotation;     // the bullet's
     float scale;        // the monster's
     bool meet;
+    Vec2 offset{};      // the monster's box off its object's origin
 };
 
 class Shapes : public ::testing::TestWithParam<ShapeCase> {};
@@ -99,7 +100,9 @@ TEST_P(Shapes, BoxesFollowTheirObjectsTransform) {
     Field f;
     Object& bullet = f.box("Bullet", kBullet, {0, 0}, {16, 40});
     bullet.rotation = c.rotation;
-    f.box("Monster", kMonster, c.at).scale = {c.scale, c.scale, 1};
+    Object& monster = f.box("Monster", kMonster, c.at);
+    monster.scale = {c.scale, c.scale, 1};
+    monster.get<Trigger>()->offset = c.offset;
     f.steps(1);
     EXPECT_EQ(f.count("hit Monster"), c.meet ? 1 : 0) << c.what;
 }
@@ -110,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"turned sideways reaches", {38, 0}, 90, 1, true},
                       ShapeCase{"corner of the bounding box only", {25, 25}, 45, 0.5f, false},
                       ShapeCase{"turned 45 degrees touches", {-20, 20}, 45, 0.5f, true},
-                      ShapeCase{"scaled to nothing is hidden", {0, 0}, 0, 0, false}));
+                      ShapeCase{"scaled to nothing is hidden", {0, 0}, 0, 0, false},
+                      ShapeCase{"box offset towards it", {60, 0}, 0, 1, true, {-35, 0}},
+                      ShapeCase{"offset scales with the object", {100, 0}, 0, 2, true, {-35, 0}}));
 
 TEST(Triggers, TheOtherSideHearsEvenWhenTheFirstDestroysItself) {
     Field f;
@@ -141,6 +146,28 @@ TEST(Triggers, AContactThatNoLongerTouchesIsNotRememberedAsTouching) {
     EXPECT_EQ(f.count("hit Slime") + f.count("hit Bat"), 1);
     f.steps(1);
     EXPECT_EQ(f.count("hit Slime") + f.count("hit Bat"), 2) << "the second monster was hit by a reused bullet";
+}
+
+TEST(Triggers, ALayerOffTheTableMeetsNothing) {
+    Field f;
+    f.w.physics().allow(40, kMonster);
+    f.w.physics().allow(-1, kMonster);
+    f.box("Stray", 40, {0, 0});
+    f.box("Negative", -1, {0, 0});
+    f.box("Monster", kMonster, {0, 0});
+    f.steps(2);
+    EXPECT_EQ(f.count("hit Monster"), 0);
+    EXPECT_FALSE(f.w.physics().meets(40, kMonster));
+}
+
+TEST(Triggers, ABoxHiddenByAnEarlierContactMeetsNoOneElseThatStep) {
+    Field f;
+    Object& bullet = f.box("Bullet", kBullet, {0, 0});
+    f.box("Slime", kMonster, {0, 0});
+    f.box("Bat", kMonster, {10, 0});
+    bullet.get<Hooks>()->onHit = [](Hooks& self, Object&) { self.object().scale = {0, 0, 0}; };
+    f.steps(3);
+    EXPECT_EQ(f.count("hit Slime") + f.count("hit Bat"), 1);
 }
 
 TEST(Triggers, ABoxMadeDuringAStepBeginsItsContactOnce) {

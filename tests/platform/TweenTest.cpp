@@ -85,6 +85,13 @@ TEST(Tweens, StopByHandleFreezesTheValueWithoutCompletion) {
     EXPECT_EQ(completions, 0);
     EXPECT_FALSE(w.tweens().active(h));
     EXPECT_FLOAT_EQ(other.position.y, 100);   // only the stopped one
+
+    // Stopping again, or stopping an empty handle, touches nothing.
+    TweenHandle running = w.tweens().moveX(other, 0, 1);
+    w.tweens().stop(h);
+    w.tweens().stop(TweenHandle{});
+    EXPECT_EQ(w.tweens().count(), 1u);
+    EXPECT_TRUE(w.tweens().active(running));
 }
 
 TEST(Tweens, ATweenOfADestroyedObjectEndsSilently) {

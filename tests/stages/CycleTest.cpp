@@ -118,6 +118,7 @@ TEST(StageCycle, FirstCycleRunsElevenFormationsAWallAndTheBossOnTime) {
     EXPECT_EQ(r.s.bosses[0].posi.x, 0);
     EXPECT_NEAR(r.s.bosses[0].posi.y, 1000, 30);
     EXPECT_EQ(r.s.bosses[0].hp, 350);
+    EXPECT_EQ(StageManager::enemyHP, 13) << "what a monster the boss summons takes";
     EXPECT_EQ(GameManager::instance->BattleCanvas.get(), r.b.w.find("GameManager.BattleCanvas"));
 }
 
@@ -167,11 +168,16 @@ TEST(StageCycle, AMimicOrAFairyOnlyFromTheSecondCycleAtMostOneAtTheSecondToFifth
                 const double t = m.time - r.play;
                 if (t < from || t >= to || !(m.mimic || m.look == fairy)) continue;
                 at.push_back(t);
-                if (m.mimic) EXPECT_EQ(m.posi, Vec3(0, 200, 0));
-                else EXPECT_EQ(std::fabs(m.posi.x), 500);
+                if (m.mimic) {
+                    EXPECT_EQ(m.posi, Vec3(0, 200, 0));
+                } else {
+                    EXPECT_EQ(std::fabs(m.posi.x), 500);
+                }
             }
             SCOPED_TRACE("seed " + std::to_string(seed) + " cycle " + std::to_string(n + 1));
-            if (n == 0) EXPECT_TRUE(at.empty());
+            if (n == 0) {
+                EXPECT_TRUE(at.empty());
+            }
             ASSERT_LE(at.size(), 1u);
             if (at.empty()) continue;
             ++specials;

@@ -111,11 +111,15 @@ TEST(StageFormations, EachFormationPlacesItsSixMonstersWhereAndWhenItSays) {
             EXPECT_NEAR(m.time, c.times[i], 1.5 * bench.b.frameTime());
             EXPECT_EQ(m.look, look);
             const bool flipped = std::count(c.flipped.begin(), c.flipped.end(), int(i)) > 0;
-            if (speed) EXPECT_EQ(m.speedX, flipped ? -*speed : *speed);
+            if (speed) {
+                EXPECT_EQ(m.speedX, flipped ? -*speed : *speed);
+            }
             // Pairs share one circle, at the left.
             EXPECT_EQ(m.circleBelow, c.num != 7 || i % 2 == 0);
         }
-        if (c.posi.empty()) EXPECT_NE(placed[0].posi.x, placed[3].posi.x) << "drawn afresh for each monster";
+        if (c.posi.empty()) {
+            EXPECT_NE(placed[0].posi.x, placed[3].posi.x) << "drawn afresh for each monster";
+        }
     }
 }
 

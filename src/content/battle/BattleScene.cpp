@@ -4,6 +4,7 @@
 #include "content/battle/BattleParts.h"
 #include "content/battle/EnemyLayers.h"
 #include "content/battle/FlowTemplates.h"
+#include "content/battle/PauseResult.h"
 #include "content/common/Build.h"
 #include "flow/BGSlide.h"
 #include "flow/GameManager.h"
@@ -25,7 +26,7 @@ constexpr Color kDim = Color::rgb(0x000000, 150);
 // other); their parent stretches them to the canvas height, so the pair always covers the screen.
 constexpr float kTileHeight = BGSlide::kWrap;
 
-// Sprite names of the stage backgrounds (by stage index) and of the portraits (hero * 4 + costume).
+// Sprite names of the stage backgrounds, by stage index.
 constexpr std::array<const char*, 4> kBackgrounds{"bg0", "bg1", "bg2", "bg3"};
 
 // Enemy templates of stage index 0 by their resource paths.
@@ -137,6 +138,7 @@ void buildBattle(World& w) {
     pause.scale = {0, 0, 0};
     addPanel(pause, {kCanvasWidth, kCanvasHeight}, kDim);
     gm.PauseCanvas = ObjRef(pause);
+    buildPauseAndResult(w, ui);
 }
 
 }  // namespace

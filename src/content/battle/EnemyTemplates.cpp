@@ -15,6 +15,7 @@
 #include "enemies/MonsterAction.h"
 #include "enemies/MonsterHP.h"
 #include "enemies/MoveOnly.h"
+#include "enemies/ObjectAnimation.h"
 #include "enemies/ObjectHP.h"
 #include "enemies/SummonEffectAnimation.h"
 #include "platform/Physics.h"
@@ -74,10 +75,22 @@ constexpr BossKind kBoss00{"Enemy/Stage0/Boss00", "boss0_0", {kNeedle, kBossShar
 constexpr BossKind kBoss01{"Enemy/Stage0/Boss01", "boss1_0", {kBossShard, kBossOrb, kBossOrb, kBossShard, kBossShard}};
 
 constexpr Vec2 kMonsterGauge{110, 12}, kBossGauge{420, 22};
+constexpr float kCreatureFrameTime = 0.3f, kBossFrameTime = 0.45f;
 
 Vec2 spriteSize(World& w, const char* sprite, Vec2 fallback) {
     Sprite s = w.sprites().find(sprite);
     return s.valid() ? Vec2{s.width, s.height} : fallback;
+}
+
+// A two-frame creature: `sprite` ends in its frame number 0; frame 1 is the same name ending in 1.
+void animate(World& w, Object& o, Picture& picture, std::string sprite, float secondsPerFrame) {
+    auto& loop = o.add<ObjectAnimation>();
+    for (char f : {'0', '1'}) {
+        sprite.back() = f;
+        loop.AnimationSprite.push_back(w.sprites().find(sprite));
+    }
+    loop.images = Ref<Picture>(picture);
+    loop.AnimationSpeed = secondsPerFrame;
 }
 
 void addTrigger(Object& o, Vec2 size, int layer) {
@@ -111,7 +124,8 @@ void registerMonster(World& w, const MonsterKind& m) {
         Object& o = w.create(m.mimic ? "Mimic" : "Monster", parent);
         o.setTag("Monster");
         const Vec2 size = spriteSize(w, m.sprite, {120, 120});
-        addPicture(w, o, m.sprite);
+        Picture& picture = addPicture(w, o, m.sprite);
+        animate(w, o, picture, m.sprite, kCreatureFrameTime);
         addTrigger(o, size * 0.8f, kLayerMonster);
         if (m.mover) {
             auto& mover = o.add<MoveOnly>();
@@ -135,7 +149,7 @@ void registerBoss(World& w, const BossKind& b) {
         Object& o = w.create("Boss", parent);
         o.setTag("Monster");
         const Vec2 size = spriteSize(w, b.sprite, {400, 400});
-        addPicture(w, o, b.sprite);
+        animate(w, o, addPicture(w, o, b.sprite), b.sprite, kBossFrameTime);
         addTrigger(o, size * 0.8f, kLayerMonster);
         auto& hp = o.add<MonsterHP>();
         hp.isBoss = true;

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/Sequence.h"
+#include "platform/Sprites.h"
+#include "platform/Widgets.h"
+
+namespace qb {
+
+// An endless picture loop.
+class ObjectAnimation : public Component {
+public:
+    QB_COMPONENT(ObjectAnimation)
+
+    std::vector<Sprite> AnimationSprite;
+    Ref<Picture> images;          // the picture holder it changes
+    float AnimationSpeed = 0.3f;  // seconds per picture
+
+    void start() override;
+
+private:
+    Sequence Animation();
+};
+
+}  // namespace qb

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace qb {
+
+// The one routing of the game's three bonus buttons: each stores its kind, then asks for the
+// grant, which is paid at once.
+class AdsReword {
+public:
+    AdsReword() = delete;
+
+    static constexpr int kResultBonus = 0;   // the result window's bonus: the run's coins again and a gem
+    static constexpr int kShopGem = 1;       // the shop's free gem
+    static constexpr int kAwayDouble = 2;    // the away reward doubled
+
+    static int type;   // the kind being granted
+
+    static void ShowRewardResult();   // any other kind grants nothing
+};
+
+}  // namespace qb

@@ -1,0 +1,97 @@
+#include "drops/DropCoin.h"
+#include "drops/DropEXP.h"
+#include "drops/DropFall.h"
+#include "drops/ExpCoinManager.h"
+#include "heroes/HeroBattle.h"
+#include "heroes/PlayerAnimation.h"
+#include "heroes/PlayerStatus.h"
+#include "platform/Widgets.h"
+
+namespace qb::testing {
+namespace {
+
+class Pickup : public HeroBattle {
+protected:
+    void SetUp() override {
+        begin();
+        gun0().EndShot();
+        gun1().EndShot();
+        sounds();
+    }
+    // A point inside hero h's pickup zone, a little above the hero.
+    Vec3 onZone(int h) const { return hero(h).position + Vec3{0, 40, 0}; }
+    Object& marker(int h) const { return *GameManager::instance->PlayerPosition[size_t(h)]; }
+    Label& label(const char* name) const { return *w.find(name)->get<Label>(); }
+};
+
+// A coin flies into the hero whose zone it touched and is counted 0.3 s later, with its sound.
+TEST_F(Pickup, ACoinFliesIntoItsHeroAndIsCountedOnArrival) {
+    ExpCoinManager::DropCoinMake(onZone(1), 7);
+    Object& coin = *ExpCoinManager::DropCoinList.back();
+    frames(1);
+    EXPECT_TRUE(coin.get<DropCoin>()->Get);
+    EXPECT_EQ(coin.parent(), &marker(1));
+    run(0.2);
+    EXPECT_EQ(GameManager::GetCoin, 0);
+    run(0.2);
+    EXPECT_EQ(GameManager::GetCoin, 7);
+    EXPECT_EQ(label("GameManager.CoinText").text(), "7");
+    EXPECT_EQ(count(sounds(), "battlese:1"), 1);
+    EXPECT_FALSE(coin.get<DropCoin>()->Get);
+    EXPECT_EQ(coin.parent(), &canvas());
+    EXPECT_EQ(coin.position, DropFall::kPark);
+    EXPECT_EQ(coin.scale, (Vec3{1, 1, 1}));
+}
+
+// Once the result window is open a coin in flight is not counted: it stays on the hero.
+TEST_F(Pickup, ACoinArrivingAfterTheResultOpensIsNotCounted) {
+    ExpCoinManager::DropCoinMake(onZone(0), 7);
+    Object& coin = *ExpCoinManager::DropCoinList.back();
+    frames(1);
+    GameManager::Gamestate = GameState::Clear;
+    run(0.5);
+    EXPECT_EQ(GameManager::GetCoin, 0);
+    EXPECT_EQ(label("GameManager.CoinText").text(), "0");
+    EXPECT_EQ(count(sounds(), "battlese:1"), 0);
+    EXPECT_TRUE(coin.get<DropCoin>()->Get);
+    EXPECT_EQ(coin.parent(), &marker(0));
+    EXPECT_FLOAT_EQ(coin.scale.x, 0.8f);
+}
+
+// An orb goes to the front hero whichever zone touched it, to the other hero while a fall is shown.
+TEST_F(Pickup, OrbsGoToTheFrontHeroOrTheOtherWhileAFallIsShown) {
+    struct Case {
+        int zone, front;
+        bool falling;
+        int receiver;
+    };
+    const Case cases[] = {{1, 0, false, 0}, {0, 0, false, 0}, {0, 1, false, 1}, {1, 0, true, 1}, {0, 1, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "zone " << c.zone << " front " << c.front << " falling " << c.falling);
+        PlayerStatus::PlayerEXP = {0, 0};
+        PlayerStatus::PlayerLv = {1, 1};
+        TotchChange::nowFrontChara = c.front;
+        PlayerAnimation::nowDeathAnimation = c.falling;
+        ExpCoinManager::DropExpMake(onZone(c.zone), 16);
+        frames(1);
+        PlayerAnimation::nowDeathAnimation = false;
+        run(0.4);
+        EXPECT_EQ(PlayerStatus::PlayerLv[size_t(c.receiver)], 2);
+        EXPECT_EQ(PlayerStatus::PlayerEXP[size_t(c.receiver)], 1);
+        EXPECT_EQ(PlayerStatus::PlayerLv[size_t(1 - c.receiver)], 1);
+        EXPECT_EQ(ExpCoinManager::DropExpList.back()->position, DropFall::kPark);
+    }
+}
+
+// A gem is counted the moment it touches a zone, with no flight and no sound.
+TEST_F(Pickup, AGemIsCountedAtOnce) {
+    ExpCoinManager::DropMasekiMake(onZone(1));
+    frames(1);
+    EXPECT_EQ(GameManager::GetMaseki, 1);
+    EXPECT_EQ(label("GameManager.MasekiText").text(), "1");
+    EXPECT_EQ(ExpCoinManager::DropMasekiList.back()->position, DropFall::kPark);
+    EXPECT_TRUE(sounds().empty());
+}
+
+}  // namespace
+}  // namespace qb::testing

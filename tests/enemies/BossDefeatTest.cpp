@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "drops/ExpCoinManager.h"
+#include "enemies/MonsterHP.h"
+#include "flow/Fade.h"
+#include "flow/GameManager.h"
+#include "flow/StageManager.h"
+#include "platform/Registry.h"
+#include "platform/World.h"
+#include "support/TestWorld.h"
+
+namespace qb::testing {
+namespace {
+
+// In the real Battle scene, before "START": the boss's death hands over to the stage script (the
+// phase rises) at the end of its 1.3 s death sequence, in the frame its drops appear and it is removed.
+TEST(BossDefeat, HandsOverToTheStageScriptWhenItIsRemoved) {
+    TestWorld t(11);
+    World& w = t.world;
+    content::registerContent(w);
+    SharedFields::instance().resetAll();
+    GameManager::PlayCountTotal = 1;
+    GameManager::StageNum = 0;
+    w.loadSceneNow("Battle");
+    t.run(1);
+    ASSERT_EQ(GameManager::Phase, 1);
+    StageManager::StartSetScoreCoinHP(0);   // the figures the stage script sets at "START"
+
+    Object& boss = w.instantiate(w.templ("Enemy/Stage0/Boss00"), GameManager::instance->BattleCanvas.get(),
+                                 {0, 1000, 0});
+    ObjRef ref(boss);
+    t.run(0.5);
+    boss.get<MonsterHP>()->Damage(100000);
+    int frames = 0;
+    while (GameManager::Phase == 1 && frames < 100) {
+        EXPECT_TRUE(ref.alive());
+        t.frame();
+        ++frames;
+    }
+    EXPECT_EQ(GameManager::Phase, 2);
+    EXPECT_FALSE(ref.alive());
+    EXPECT_EQ(ExpCoinManager::DropCoinList.size(), 10u);
+    EXPECT_EQ(ExpCoinManager::DropExpList.size(), 4u);
+    EXPECT_EQ(GameManager::GetScore, 50);
+    EXPECT_NEAR(double(frames) / t.fps, 1.3, 0.05);
+    Fade::instance = {};   // the cover's handle must not outlive this world
+}
+
+}  // namespace
+}  // namespace qb::testing

@@ -1,0 +1,144 @@
+#include <cmath>
+#include <string>
+
+#include "content/battle/EnemyLayers.h"
+#include "enemies/HitEffectManager.h"
+#include "enemies/MonsterHP.h"
+#include "enemies/ObjectHP.h"
+#include "heroes/HeroBattle.h"
+#include "heroes/PlayerBullet.h"
+#include "heroes/PlayerStatus.h"
+#include "platform/Physics.h"
+
+namespace qb::testing {
+namespace {
+
+class BulletHits : public HeroBattle {
+protected:
+    void SetUp() override {
+        begin();
+        gun0().EndShot();
+        gun1().EndShot();
+        run(1.5);   // the volleys of "START" are off the field
+    }
+
+    // A bullet of `kind` from its template, a step below `target` and flying into it.
+    Object& fireAt(int kind, const Object& target) {
+        const char* paths[4] = {"Heroes/Bullet/Front0", "Heroes/Bullet/Back0", "Heroes/Bullet/Front1",
+                                "Heroes/Bullet/Back1"};
+        Object& b = w.instantiate(w.templ(paths[kind]), &canvas(), target.position - Vec3{0, 40, 0});
+        b.get<Body>()->velocity = {0, 1500};
+        return b;
+    }
+    Object& monster(Vec3 posi, int hp) {
+        Object& m = w.instantiate(w.templ("Enemy/Stage0/Monster1"), &canvas(), posi);
+        m.get<MonsterHP>()->HP = hp;
+        return m;
+    }
+    // A plain box on the monsters' layer with `tag`.
+    Object& blocker(const char* tag, Vec3 posi) {
+        Object& o = w.create(tag, &canvas());
+        o.setTag(tag);
+        o.position = posi;
+        auto& t = o.add<Trigger>();
+        t.size = {100, 100};
+        t.layer = content::kLayerMonster;
+        return o;
+    }
+};
+
+// Damage is the owning hero's level plus the shot's upgrade and costume levels, less one, read
+// when the bullet lands.
+TEST_F(BulletHits, EachKindDealsItsHerosCurrentDamage) {
+    struct Case {
+        int kind;
+        int lv[2], front[2], back[2], cosFront[2], cosBack[2];
+        int damage;
+    };
+    const Case cases[] = {
+        {0, {3, 1}, {5, 1}, {4, 1}, {2, 0}, {0, 0}, 9},
+        {1, {3, 1}, {5, 1}, {4, 1}, {2, 0}, {0, 0}, 6},
+        {2, {1, 2}, {9, 3}, {9, 1}, {9, 1}, {9, 0}, 5},
+        {3, {1, 1}, {9, 1}, {9, 7}, {9, 0}, {9, 3}, 10},
+        {0, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " expecting " << c.damage);
+        for (size_t h = 0; h < 2; ++h) {
+            PlayerStatus::PlayerLv[h] = c.lv[h];
+            PlayerStatus::FrontATK[h] = c.front[h];
+            PlayerStatus::BackATK[h] = c.back[h];
+            PlayerStatus::CostumeFrontATK[h] = c.cosFront[h];
+            PlayerStatus::CostumeBackATK[h] = c.cosBack[h];
+        }
+        Object& m = monster({-300, 400, 0}, 100);
+        Object& b = fireAt(c.kind, m);
+        frames(3);
+        EXPECT_EQ(m.get<MonsterHP>()->HP, 100 - c.damage);
+        EXPECT_EQ(b.get<PlayerBullet>()->ATK, c.damage);
+        EXPECT_GE(b.position.y, PlayerBullet::kPark.y);   // parked, drifting up from the row
+        m.destroy();
+    }
+}
+
+TEST_F(BulletHits, ALevelGainedInFlightCountsAtTheHit) {
+    Object& m = monster({200, 300, 0}, 100);
+    Object& b = w.instantiate(w.templ("Heroes/Bullet/Front0"), &canvas(), m.position - Vec3{0, 300, 0});
+    b.get<Body>()->velocity = {0, 1500};
+    frames(1);
+    PlayerStatus::GetEXP(0, 15);
+    frames(10);
+    EXPECT_EQ(m.get<MonsterHP>()->HP, 98);
+}
+
+// What the bullet touched decides whether it stops, what it damages and where the spark shows.
+TEST_F(BulletHits, TheTouchedTagDecidesTheOutcome) {
+    struct Case {
+        const char* tag;
+        bool stops;
+        bool sparkParked;   // the spark shows at the parking row + 5: the bullet was parked first
+    };
+    const Case cases[] = {{"Boss", true, true}, {"Untagged", false, false}, {"Player", false, false},
+                          {"GetCoin", false, false}, {"Fairy", true, false}};
+    PlayerStatus::FrontATK[0] = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        Object& o = blocker(c.tag, {0, 500, 0});
+        Object& b = fireAt(0, o);
+        frames(1);
+        EXPECT_EQ(b.position.y >= PlayerBullet::kPark.y, c.stops);
+        int atBlocker = 0, atPark = 0;
+        for (const ObjRef& spark : HitEffectManager::HitList) {
+            const Vec3 p = spark->position;
+            atPark += p == PlayerBullet::kPark + PlayerBullet::kSparkOffset;
+            atBlocker += std::abs(p.x) < 1 && std::abs(p.y - 500) < 60;
+        }
+        EXPECT_EQ(atPark, c.stops && c.sparkParked ? 1 : 0);
+        EXPECT_EQ(atBlocker, c.stops && !c.sparkParked ? 1 : 0);
+        o.destroy();
+        b.destroy();
+        frames(10);   // the spark plays out and parks
+    }
+}
+
+// A chest loses one point per bullet whatever the bullet's strength; a monster already dead still
+// stops the bullet.
+TEST_F(BulletHits, ChestsLoseOnePointAndDeadMonstersStillStopBullets) {
+    PlayerStatus::FrontATK[0] = 50;
+    Object& chest = w.instantiate(w.templ("Enemy/Chest/Coin"), &canvas(), {-200, 600, 0});
+    const int hp = chest.get<ObjectHP>()->HP;
+    ASSERT_GT(hp, 1);
+    fireAt(0, chest);
+    frames(2);
+    EXPECT_EQ(chest.get<ObjectHP>()->HP, hp - 1);
+
+    Object& dead = monster({300, 600, 0}, 100);
+    dead.get<MonsterHP>()->Alive = false;
+    Object& b = fireAt(0, dead);
+    frames(2);
+    EXPECT_EQ(dead.get<MonsterHP>()->HP, 100);
+    EXPECT_GE(b.position.y, PlayerBullet::kPark.y);
+}
+
+}  // namespace
+}  // namespace qb::testing

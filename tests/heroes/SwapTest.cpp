@@ -1,0 +1,90 @@
+#include "heroes/HeroBattle.h"
+#include "heroes/PlayerAnimation.h"
+#include "heroes/PlayerController.h"
+#include "heroes/PlayerStatus.h"
+#include "platform/Widgets.h"
+
+namespace qb::testing {
+namespace {
+
+class Swap : public HeroBattle {
+protected:
+    void SetUp() override { begin(); }
+
+    // A press and release on the swap button through the input path.
+    void press() {
+        const Vec2 at = w.findButton("TotchChange.ChangeButton")->object().worldPosition();
+        w.input().pointerDown(at);
+        frames(1);
+        w.input().pointerUp(at);
+        frames(1);
+    }
+    float rowOf(int h) const { return hero(h).position.y; }
+    float mask() const { return TotchChange::instance->Mask->fillAmount; }
+    const float kFront = float(PlayerController::PlayerFrontPosition);
+    const float kBack = float(PlayerController::PlayerBackPosition);
+};
+
+// A swap changes rows and guns at once and then locks the button for one second of game time.
+TEST_F(Swap, ASwapTradesRowsAndGunsThenCoolsDownForASecond) {
+    hero(1).position.x = 120;
+    const size_t front1 = gun1().Frontbulletstock.size();
+    sounds();
+    press();
+    EXPECT_EQ(TotchChange::nowFrontChara, 1);
+    EXPECT_EQ(hero(0).position, (Vec3{0, kBack, 0}));
+    EXPECT_EQ(hero(1).position, (Vec3{120, kFront, 0}));
+    EXPECT_GT(gun1().Frontbulletstock.size(), front1);   // the new front hero fired at once
+    EXPECT_TRUE(gun0().sequenceRunning("AutoShotBack"));
+    EXPECT_EQ(count(sounds(), "battlese:9"), 1);
+    EXPECT_GT(mask(), 0);
+
+    run(0.5);
+    press();   // still cooling down
+    EXPECT_EQ(TotchChange::nowFrontChara, 1);
+    run(0.5);
+    EXPECT_EQ(mask(), 0);
+    press();
+    EXPECT_EQ(TotchChange::nowFrontChara, 0);
+    EXPECT_EQ(rowOf(0), kFront);
+    EXPECT_EQ(rowOf(1), kBack);
+}
+
+// The front hero falls from one touch; the survivor takes the front row and its front volleys at
+// the end of the fall, and the second fall ends the run.
+TEST_F(Swap, FallsHandOverToTheSurvivorThenEndTheRun) {
+    hero(1).get<PlayerAnimation>()->DirectAttack();   // the back hero cannot be hit
+    EXPECT_TRUE(PlayerStatus::PlayerAlive[1]);
+
+    hero(0).get<PlayerAnimation>()->DirectAttack();
+    EXPECT_FALSE(PlayerStatus::PlayerAlive[0]);
+    frames(1);
+    EXPECT_TRUE(PlayerAnimation::nowDeathAnimation);
+    EXPECT_DOUBLE_EQ(w.timeScale(), 0.5);
+    EXPECT_TRUE(TotchChange::instance->isPush);
+    EXPECT_EQ(mask(), 1);
+    EXPECT_FALSE(gun0().sequenceRunning("AutoShotFront"));
+    EXPECT_TRUE(gun1().sequenceRunning("AutoShotBack"));
+    hero(0).get<PlayerAnimation>()->DirectAttack();   // a second touch during the fall is ignored
+    press();
+    EXPECT_EQ(TotchChange::nowFrontChara, 0);
+
+    run(3.2);   // 1.8 s of game time, slowed to half speed and back
+    EXPECT_FALSE(PlayerAnimation::nowDeathAnimation);
+    EXPECT_FALSE(TotchChange::TwoAlive);
+    EXPECT_EQ(TotchChange::nowFrontChara, 1);
+    EXPECT_EQ(rowOf(1), kFront);
+    EXPECT_TRUE(gun1().sequenceRunning("AutoShotFront"));
+    EXPECT_LE(rowOf(0), PlayerController::kSinkFloor);
+    EXPECT_EQ(GameManager::Gamestate, GameState::Play);
+
+    hero(1).get<PlayerAnimation>()->DirectAttack();
+    run(1);
+    EXPECT_EQ(GameManager::Gamestate, GameState::Play);   // not at the touch: after the fall
+    run(2.5);
+    EXPECT_EQ(GameManager::Gamestate, GameState::Clear);
+    EXPECT_FALSE(gun1().sequenceRunning("AutoShotFront"));
+}
+
+}  // namespace
+}  // namespace qb::testing
