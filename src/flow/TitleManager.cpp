@@ -5,6 +5,7 @@
 #include "platform/World.h"
 #include "progression/SaveLoad.h"
 #include "services/AudioManager.h"
+#include "services/ChooseLanguage.h"
 
 namespace qb {
 
@@ -21,6 +22,7 @@ void showPanel(const ObjRef& panel, bool shown) {
 void TitleManager::awake() {
     showPanel(SetLanguage, false);
     SaveLoad::LoadAll();
+    ChooseLanguage::apply(ChooseLanguage::Language);
     startSequence("AwakeCor", AwakeCor());
 }
 

@@ -1,8 +1,28 @@
 #include "services/ChooseLanguage.h"
 
+#include "platform/World.h"
+#include "services/SEManager.h"
+
 namespace qb {
 
 int ChooseLanguage::Language = 0;
 std::array<Vec3, 2> ChooseLanguage::CursorPosition{Vec3(-150, 70, 0), Vec3(150, 70, 0)};
+
+void ChooseLanguage::apply(int num) {
+    World::current().text().setLanguage(num == 1 ? qb::Language::English : qb::Language::Japanese);
+}
+
+void ChooseLanguage::awake() {
+    if (Object* c = Cursor.get()) c->position = CursorPosition[Language == 1 ? 1 : 0];
+}
+
+void ChooseLanguage::ChangePosiButton(int num) {
+    if (num != 0 && num != 1) return;
+    Language = num;
+    if (KeyValueStore* store = World::current().store()) store->saveInt("Language", num);
+    if (Object* c = Cursor.get()) c->position = CursorPosition[size_t(num)];
+    apply(num);
+    SEManager::uise(0);
+}
 
 }  // namespace qb

@@ -6,12 +6,20 @@
 
 namespace qb {
 
+// The two language buttons (0 Japanese, 1 English) and the marker over the chosen one.
 class ChooseLanguage : public Component {
 public:
     QB_COMPONENT(ChooseLanguage)
 
     static int Language;                          // index of the chosen language button, 0 or 1
     static std::array<Vec3, 2> CursorPosition;    // marker over button 0 and button 1
+    ObjRef Cursor;
+
+    void ChangePosiButton(int num);
+    void awake() override;
+
+    // Tells the text facility the language of button `num`.
+    static void apply(int num);
 };
 
 }  // namespace qb

@@ -47,4 +47,20 @@ expect text:Home.Heading == "Quellbarrow"
     EXPECT_EQ(home.exitCode, 0) << home.out;
 }
 
+TEST_F(Driver, TheLanguageChoiceMovesTheMarkerAndIsKept) {
+    Outcome first = script(R"(run 1.1
+click ChooseLanguage.ChangePosiButton(1)
+expect pos:ChooseLanguage.Cursor == [150, 70, 0]
+expect sounds == ["uise:0"]
+quit
+)");
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    Outcome second = script(R"(expect ChooseLanguage.Language == 1
+run 1.1
+expect pos:ChooseLanguage.Cursor == [150, 70, 0]
+)");
+    EXPECT_EQ(second.exitCode, 0) << second.out;
+}
+
+
 }  // namespace

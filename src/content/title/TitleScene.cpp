@@ -1,7 +1,10 @@
 #include "content/title/TitleScene.h"
 
+#include <string>
+
 #include "content/common/Build.h"
 #include "flow/TitleManager.h"
+#include "services/ChooseLanguage.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
 
@@ -9,17 +12,38 @@ namespace qb::content {
 
 namespace {
 
+// The two language buttons with the marker over the chosen one.
+void buildLanguageButtons(World& w, Object& panel) {
+    Object& holder = w.create("ChooseLanguage", &panel);
+    holder.position = {0, 40, 0};
+    auto& choose = holder.add<ChooseLanguage>();
+    const char* names[] = {"日本語", "English"};
+    for (int i = 0; i < 2; ++i) {
+        std::string name = "ChooseLanguage.ChangePosiButton(" + std::to_string(i) + ")";
+        Object& b = addButton(w, holder, name, {i == 0 ? -150.0f : 150.0f, -40}, {270, 160},
+                              [c = Ref<ChooseLanguage>(&choose), i] {
+                                  if (auto* l = c.get()) l->ChangePosiButton(i);
+                              });
+        addPicture(w, b, "panel_s", {270, 160});
+        addLabel(w, b, "ChooseLanguage.Label", names[i], {0, 0}, 52);
+    }
+    Object& cursor = w.create("ChooseLanguage.Cursor", &holder);
+    addPicture(w, cursor, "front_marker", {90, 60});
+    choose.Cursor = cursor;
+}
+
 Object& buildLanguagePanel(World& w, Object& canvas, TitleManager& title) {
     Object& panel = w.create("TitleManager.SetLanguage", &canvas);
     panel.position = {0, -300, 0};
-    addPanel(panel, {980, 900}, Color::rgb(0x1b1530, 235));
+    addPicture(w, panel, "panel_l", {980, 900});
     addLabel(w, panel, "SetLanguage.Heading", "言語 / Language", {0, 320}, 64);
+    buildLanguageButtons(w, panel);
     // The language choice itself belongs to the options; the start button leaves the title.
     Object& start = addButton(w, panel, "TitleManager.LoadHome", {0, -300}, {560, 150},
                               [t = Ref<TitleManager>(&title)] {
                                   if (auto* m = t.get()) m->LoadHome();
                               });
-    addPanel(start, {560, 150}, Color::rgb(0xe8a23a));
+    addPicture(w, start, "button_rect", {560, 175});
     addLabel(w, start, "LoadHome.Label", "START", {0, 0}, 72, Color::rgb(0x2a1606));
     return panel;
 }
