@@ -8,6 +8,7 @@
 #include "enemies/MonsterHP.h"
 #include "enemies/MoveOnly.h"
 #include "enemies/ObjectHP.h"
+#include "enemies/ObjectMove.h"
 #include "enemies/SummonMonsterHP.h"
 #include "platform/Pools.h"
 #include "platform/Registry.h"
@@ -33,6 +34,14 @@ void addBossFields(InstanceFields& f) {
     });
 }
 
+// Both chest components read alike; their fields live on the shared chest frame.
+template <class Chest>
+void addChestFields(InstanceFields& f) {
+    f.add<Chest, int>("HP", &Chest::HP);
+    f.add<Chest, int>("COIN", &Chest::COIN);
+    f.add<Chest, bool>("Alive", &Chest::Alive);
+}
+
 }  // namespace
 
 void registerEnemiesFields() {
@@ -56,8 +65,8 @@ void registerEnemiesFields() {
     f.add("Move", &MoveOnly::Move);
     f.add("MoveSpeedX", &MoveOnly::MoveSpeedX);
     f.add("MoveSpeedY", &MoveOnly::MoveSpeedY);
-    f.add("HP", &ObjectHP::HP);
-    f.add("COIN", &ObjectHP::COIN);
+    addChestFields<ObjectHP>(f);
+    addChestFields<ObjectMove>(f);
     addBossFields<Boss00Action>(f);
     addBossFields<Boss01Action>(f);
 }

@@ -4,7 +4,7 @@
 namespace qb {
 
 // A monster's or boss's bullet. Never pooled: it is destroyed once it has crossed the line
-// below the heroes.
+// below the heroes, or when it fells the front hero.
 class EnemyBullet : public Component {
 public:
     QB_COMPONENT(EnemyBullet)
@@ -12,6 +12,7 @@ public:
     static constexpr float kBottomLine = -1300;   // at or below: gone
 
     void update() override;
+    void onTrigger(Object& other) override;
 };
 
 }  // namespace qb

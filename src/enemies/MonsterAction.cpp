@@ -1,9 +1,9 @@
 #include "enemies/MonsterAction.h"
 
 #include "enemies/EnemyShot.h"
+#include "enemies/HeroContact.h"
 #include "enemies/MoveOnly.h"
 #include "flow/GameManager.h"
-#include "heroes/PlayerAnimation.h"
 #include "platform/World.h"
 
 namespace qb {
@@ -26,10 +26,8 @@ void MonsterAction::update() {
 
 bool MonsterAction::CheckPosition() const { return insideField(object().position); }
 
-void MonsterAction::onTrigger(Object& other) {
-    if (!other.hasTag("Player") && !other.hasTag("Player1")) return;
-    if (auto* hero = other.get<PlayerAnimation>()) hero->DirectAttack();
-}
+// The monster goes on after a touch, and can fell the next front hero as well.
+void MonsterAction::onTrigger(Object& other) { touchHero(other); }
 
 void MonsterAction::onDestroy() {
     if (tweener) world().tweens().stop(tweener);

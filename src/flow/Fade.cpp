@@ -4,18 +4,16 @@
 
 #include "platform/Widgets.h"
 #include "platform/World.h"
+#include "services/SingleInstance.h"
 
 namespace qb {
 
 Ref<Fade> Fade::instance;
 
+Fade::~Fade() { releaseInstance(*this, instance); }
+
 void Fade::awake() {
-    if (instance.alive()) {
-        object().destroy();
-        return;
-    }
-    instance = Ref<Fade>(this);
-    object().persistent = true;
+    if (!becomeInstance(*this, instance, true)) return;
     if (StartFade) cutoutRange = 1;
     setRange(cutoutRange);
 }

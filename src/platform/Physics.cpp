@@ -50,12 +50,22 @@ void Physics::removeDead() {
 }
 
 Physics::Box Physics::makeBox(Trigger* t) const {
-    const Object& o = t->object();
-    Vec2 s = o.worldScale();
-    float rot = o.worldRotation() * kDegToRad;
+    // One walk up the parents gives the centre (Object::toWorld of the offset), the scale and the
+    // turn; a level turns the point only when there is something to turn (a box on its origin).
+    Vec2 c = t->offset, s{1, 1};
+    float deg = 0;
+    for (const Object* q = &t->object(); q; q = q->parent()) {
+        c = {c.x * (q->mirror ? -q->scale.x : q->scale.x), c.y * q->scale.y};
+        if (q->rotation != 0 && (c.x != 0 || c.y != 0)) {
+            float a = q->rotation * kDegToRad, cs = std::cos(a), sn = std::sin(a);
+            c = {c.x * cs - c.y * sn, c.x * sn + c.y * cs};
+        }
+        c = {c.x + q->position.x, c.y + q->position.y};
+        s = {s.x * q->scale.x, s.y * q->scale.y};
+        deg += q->rotation;
+    }
+    float rot = deg * kDegToRad;
     Box b{};
-    // Most boxes sit on their object's origin: its world position needs no turn of its own.
-    Vec2 c = t->offset == Vec2{} ? o.worldPosition() : o.toWorld(t->offset);
     b.cx = c.x;
     b.cy = c.y;
     b.hx = std::abs(t->size.x * s.x) * 0.5f;

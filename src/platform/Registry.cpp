@@ -122,15 +122,20 @@ template void SharedFields::addTyped(std::string, std::vector<bool>&);
 template void SharedFields::addTyped(std::string, std::vector<float>&);
 template void SharedFields::addTyped(std::string, DateTime&);
 
-void SharedFields::addEntry(Entry e) {
-    // The start value is what the field holds when it is registered, before anything loads.
+bool SharedFields::addEntry(Entry e) {
+    // The start value is what the field holds when it is first registered, before anything
+    // loads: registering it again later (a second world, a reloaded scene) must not make the
+    // loaded or played values its new start.
     if (e.set && e.kind != Value::Kind::Count) e.start = e.get();
     for (Entry& old : entries_)
         if (old.name == e.name) {
+            Value start = std::move(old.start);
             old = std::move(e);
-            return;
+            old.start = std::move(start);
+            return false;
         }
     entries_.push_back(std::move(e));
+    return true;
 }
 
 void SharedFields::addFlag(std::string name, std::function<bool()> get) {

@@ -56,9 +56,9 @@ public:
     // A list of objects or components: read as its length, reset by clearing.
     template <class List>
     void addList(std::string name, List& list) {
-        addEntry({std::move(name), Value::Kind::Count, [&list] { return Value::ofCount(list.size()); },
-                  {}, {}});
-        clearers_.push_back([&list] { list.clear(); });
+        if (addEntry({std::move(name), Value::Kind::Count, [&list] { return Value::ofCount(list.size()); },
+                      {}, {}}))
+            clearers_.push_back([&list] { list.clear(); });
     }
     // An instance pointer ("instance" fields): read as 1 when it refers to a live component.
     void addFlag(std::string name, std::function<bool()> get);
@@ -71,7 +71,7 @@ public:
 private:
     template <class T>
     void addTyped(std::string name, T& f);
-    void addEntry(Entry e);
+    bool addEntry(Entry e);   // false: the name was known (its entry is replaced)
     std::vector<Entry> entries_;
     std::vector<std::function<void()>> clearers_;
 };

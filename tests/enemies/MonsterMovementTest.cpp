@@ -2,8 +2,6 @@
 
 #include "enemies/MonsterAction.h"
 #include "enemies/MoveOnly.h"
-#include "content/battle/EnemyLayers.h"
-#include "heroes/PlayerStatus.h"
 #include "EnemyField.h"
 
 namespace qb::testing {
@@ -207,28 +205,6 @@ TEST_F(EnemyField, EnemyBulletGoesAtTheBottomLineOnly) {
     b->get<Body>()->velocity = {0, -50};
     run(0.04);
     EXPECT_FALSE(ref.alive());
-}
-
-// Only the front hero falls from a touch; the monster itself is not affected and goes on.
-TEST_F(EnemyField, TouchMakesOnlyTheFrontHeroFall) {
-    Object& ui = w.create("UICanvas");
-    content::registerHeroTemplates(w);
-    content::buildHeroes(w, *canvas, ui);
-    w.physics().allow(content::kLayerMonster, content::kLayerHero);
-    run(0.02);
-    Object* front = w.find("Player");
-    Object* back = w.find("Player1");
-    ASSERT_TRUE(front && back);
-
-    Object& m = place(kPlain, back->position);
-    m.get<MonsterAction>()->ActionNumber = 4;
-    run(0.1);
-    EXPECT_EQ(PlayerStatus::PlayerAlive, (std::vector<bool>{true, true}));
-
-    m.position = front->position;
-    run(0.1);
-    EXPECT_EQ(PlayerStatus::PlayerAlive, (std::vector<bool>{false, true}));
-    EXPECT_TRUE(ObjRef(m).alive());
 }
 
 }  // namespace

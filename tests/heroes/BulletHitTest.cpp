@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/battle/EnemyLayers.h"
 #include "enemies/HitEffectManager.h"
@@ -54,14 +55,18 @@ TEST_F(BulletHits, EachKindDealsItsHerosCurrentDamage) {
         int kind;
         int lv[2], front[2], back[2], cosFront[2], cosBack[2];
         int damage;
+        const std::vector<ObjRef>* sparks;   // the look of the hit spark
     };
+    const auto* front = &HitEffectManager::HitList;
     const Case cases[] = {
-        {0, {3, 1}, {5, 1}, {4, 1}, {2, 0}, {0, 0}, 9},
-        {1, {3, 1}, {5, 1}, {4, 1}, {2, 0}, {0, 0}, 6},
-        {2, {1, 2}, {9, 3}, {9, 1}, {9, 1}, {9, 0}, 5},
-        {3, {1, 1}, {9, 1}, {9, 7}, {9, 0}, {9, 3}, 10},
-        {0, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 0}, 1},
+        {0, {3, 1}, {5, 1}, {4, 1}, {2, 0}, {0, 0}, 9, front},
+        {1, {3, 1}, {5, 1}, {4, 1}, {2, 0}, {0, 0}, 6, &HitEffectManager::HitList2},
+        {2, {1, 2}, {9, 3}, {9, 1}, {9, 1}, {9, 0}, 5, front},
+        {3, {1, 1}, {9, 1}, {9, 7}, {9, 0}, {9, 3}, 10, &HitEffectManager::HitList1},
+        {0, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 0}, 1, front},
     };
+    const std::vector<ObjRef>* looks[] = {&HitEffectManager::HitList, &HitEffectManager::HitList1,
+                                          &HitEffectManager::HitList2};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " expecting " << c.damage);
         for (size_t h = 0; h < 2; ++h) {
@@ -77,7 +82,13 @@ TEST_F(BulletHits, EachKindDealsItsHerosCurrentDamage) {
         EXPECT_EQ(m.get<MonsterHP>()->HP, 100 - c.damage);
         EXPECT_EQ(b.get<PlayerBullet>()->ATK, c.damage);
         EXPECT_GE(b.position.y, PlayerBullet::kPark.y);   // parked, drifting up from the row
+        for (const auto* pool : looks) {
+            int showing = 0;
+            for (const ObjRef& spark : *pool) showing += spark->position.y < 1500;
+            EXPECT_EQ(showing, pool == c.sparks ? 1 : 0);
+        }
         m.destroy();
+        frames(10);   // the spark plays out and parks
     }
 }
 

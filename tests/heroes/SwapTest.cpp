@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "heroes/HeroBattle.h"
 #include "heroes/PlayerAnimation.h"
 #include "heroes/PlayerController.h"
@@ -53,6 +55,8 @@ TEST_F(Swap, ASwapTradesRowsAndGunsThenCoolsDownForASecond) {
 // The front hero falls from one touch; the survivor takes the front row and its front volleys at
 // the end of the fall, and the second fall ends the run.
 TEST_F(Swap, FallsHandOverToTheSurvivorThenEndTheRun) {
+    PlayerStatus::PlayerLv = {3, 2};
+    PlayerStatus::PlayerEXP = {4, 5};
     hero(1).get<PlayerAnimation>()->DirectAttack();   // the back hero cannot be hit
     EXPECT_TRUE(PlayerStatus::PlayerAlive[1]);
 
@@ -77,6 +81,8 @@ TEST_F(Swap, FallsHandOverToTheSurvivorThenEndTheRun) {
     EXPECT_TRUE(gun1().sequenceRunning("AutoShotFront"));
     EXPECT_LE(rowOf(0), PlayerController::kSinkFloor);
     EXPECT_EQ(GameManager::Gamestate, GameState::Play);
+    EXPECT_EQ(PlayerStatus::PlayerLv, (std::vector<int>{3, 2}));   // levels last the whole run
+    EXPECT_EQ(PlayerStatus::PlayerEXP, (std::vector<int>{4, 5}));
 
     hero(1).get<PlayerAnimation>()->DirectAttack();
     run(1);

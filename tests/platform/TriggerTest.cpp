@@ -117,6 +117,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"box offset towards it", {60, 0}, 0, 1, true, {-35, 0}},
                       ShapeCase{"offset scales with the object", {100, 0}, 0, 2, true, {-35, 0}}));
 
+TEST(Triggers, ABoxUnderATurnedScaledParentIsWhereItIsDrawn) {
+    Field f;
+    Object& canvas = f.w.create("Canvas");
+    canvas.position = {100, 0};
+    canvas.rotation = 90;
+    canvas.scale = {0.5f, 0.5f, 1};
+    Object& monster = f.box("Monster", kMonster, {0, 100});
+    monster.setParent(&canvas);   // drawn at (50, 0), 20 x 20
+    ASSERT_NEAR(monster.worldPosition().x, 50, 1e-3);
+    f.box("OnIt", kBullet, {50, 0}, {4, 4});
+    f.box("Unturned", kBullet, {100, 50}, {4, 4});
+    f.box("JustOutside", kBullet, {50, 13}, {4, 4});
+    f.steps(1);
+    EXPECT_EQ(f.count("hit OnIt"), 1);
+    EXPECT_EQ(f.count("hit Unturned"), 0);
+    EXPECT_EQ(f.count("hit JustOutside"), 0);
+}
+
 TEST(Triggers, TheOtherSideHearsEvenWhenTheFirstDestroysItself) {
     Field f;
     Object& bullet = f.box("EnemyBullet", kBullet, {0, 0});

@@ -9,6 +9,7 @@
 #include "enemies/Boss01Action.h"
 #include "enemies/DeathEffect.h"
 #include "enemies/DeathEffectManager.h"
+#include "enemies/DirectAttack.h"
 #include "enemies/EnemyBullet.h"
 #include "enemies/HitEffect.h"
 #include "enemies/HitEffectManager.h"
@@ -16,7 +17,9 @@
 #include "enemies/MonsterHP.h"
 #include "enemies/MoveOnly.h"
 #include "enemies/ObjectAnimation.h"
+#include "enemies/ObjectDirectAttack.h"
 #include "enemies/ObjectHP.h"
+#include "enemies/ObjectMove.h"
 #include "enemies/SummonEffectAnimation.h"
 #include "platform/Physics.h"
 #include "platform/World.h"
@@ -51,14 +54,17 @@ struct MonsterKind {
     bool moving = false;  // the template's own Move flag
     float speedX = 0, speedY = 0;
     bool mimic = false;
+    bool directAttack = false;   // dies in its attack on the front hero
 };
 
 // Stage 0 mixes its patterns: template 0 dives and rises, 1 glides to the bottom centre,
 // 2 drifts sideways swaying (its mover is what the formations flip), 3 dives to the heroes' line
-// and leaves through the top. The mimic stays and sprays; the fairy only crosses the field.
+// and leaves through the top. The glider is a contact attacker: it dies in the hero it fells.
+// The mimic stays and sprays; the fairy only crosses the field.
 constexpr std::array kStage0Monsters{
     MonsterKind{"Enemy/Stage0/Monster0", "monster0_0_0", 3, kShard},
-    MonsterKind{"Enemy/Stage0/Monster1", "monster0_1_0", 1, kNeedle},
+    MonsterKind{.path = "Enemy/Stage0/Monster1", .sprite = "monster0_1_0", .action = 1, .bullet = kNeedle,
+                .directAttack = true},
     MonsterKind{"Enemy/Stage0/Monster2", "monster0_2_0", 2, kNeedle, true, false, 3, 0},
     MonsterKind{"Enemy/Stage0/Monster3", "monster0_3_0", 6, kShard},
     MonsterKind{"Enemy/Stage0/Mimic", "mimic_0", 10, kShard, false, false, 0, 0, true},
@@ -73,6 +79,9 @@ struct BossKind {
 };
 constexpr BossKind kBoss00{"Enemy/Stage0/Boss00", "boss0_0", {kNeedle, kBossShard, kBossShard, kShard, kShard}};
 constexpr BossKind kBoss01{"Enemy/Stage0/Boss01", "boss1_0", {kBossShard, kBossOrb, kBossOrb, kBossShard, kBossShard}};
+
+constexpr const char* kThornPath = "Enemy/Object/Thorn";
+constexpr const char* kThornSprite = "thorn_0";
 
 constexpr Vec2 kMonsterGauge{110, 12}, kBossGauge{420, 22};
 constexpr float kCreatureFrameTime = 0.3f, kBossFrameTime = 0.45f;
@@ -133,6 +142,7 @@ void registerMonster(World& w, const MonsterKind& m) {
             mover.MoveSpeedX = m.speedX;
             mover.MoveSpeedY = m.speedY;
         }
+        if (m.directAttack) o.add<DirectAttack>();   // before MonsterAction: its contact is heard first
         auto& action = o.add<MonsterAction>();
         action.ActionNumber = m.action;
         action.Bullet = w.findTemplate(m.bullet);
@@ -213,6 +223,21 @@ void registerChests(World& w) {
     }
 }
 
+// A bramble planted on the field: it stands where it is placed and fells the front hero that
+// walks into it. It has a standing chest's hit points, but nothing wears them down: hero bullets
+// pass anything "Untagged".
+void registerFieldObjects(World& w) {
+    w.registerTemplate(kThornPath, [](World& w, Object* parent) -> Object& {
+        Object& o = w.create("Thorn", parent);   // left "Untagged"
+        Picture& picture = addPicture(w, o, kThornSprite);
+        animate(w, o, picture, kThornSprite, kCreatureFrameTime);
+        addTrigger(o, spriteSize(w, kThornSprite, {120, 120}) * 0.8f, kLayerMonster);
+        o.add<ObjectMove>().image = Ref<Picture>(picture);
+        o.add<ObjectDirectAttack>();
+        return o;
+    });
+}
+
 }  // namespace
 
 void registerEnemyTemplates(World& w) {
@@ -222,6 +247,7 @@ void registerEnemyTemplates(World& w) {
     registerBoss<Boss01Action>(w, kBoss01);
     registerHitEffects(w);
     registerChests(w);
+    registerFieldObjects(w);
 }
 
 }  // namespace qb::content

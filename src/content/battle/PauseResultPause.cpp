@@ -36,6 +36,7 @@ void buildSideChoice(World& w, Object& window, PauseWindow& pause) {
                          });
     }
     Object& cursor = w.create("PauseWindow.Cursor", &row);
+    cursor.position = PauseWindow::CursorPosition[0];
     addPicture(w, cursor, "front_marker", kMarkerSize);
     pause.Cursor = ObjRef(cursor);
 }

@@ -15,14 +15,14 @@ constexpr float kScoreSize = 130, kValueSize = 80;
 constexpr float kIconX = -150, kValueX = -80;   // a value starts right of its icon
 constexpr Vec2 kIconSize{80, 80};
 
-constexpr Vec2 kOfferPosition{0, -130};
+constexpr Vec2 kOfferPosition{0, -480};   // at the foot: without an offer the window just ends lower
 constexpr Vec2 kOfferSize{820, 260};
 constexpr Vec2 kChestPosition{-285, 0};
 constexpr Vec2 kChestSize{154, 175};
-constexpr float kOfferTextX = 90, kOfferInfoY = 62, kOfferButtonY = -42, kOfferInfoSize = 50;
+constexpr float kOfferTextX = 90, kOfferInfoY = 62, kOfferButtonY = -42, kOfferInfoSize = 44;
 constexpr Color kTakenCover = Color::rgb(0x101018, 215);
 
-constexpr float kButtonsY = -390, kRankingY = -545, kButtonX = 230;
+constexpr float kButtonsY = -90, kRankingY = -245, kButtonX = 230;
 
 constexpr Vec2 kAskSize{880, 600};        // "panel_m" stretched
 constexpr float kAskTitleY = 190, kAskCoinY = 65, kAskGemY = -40, kAskButtonsY = -180, kAskButtonX = 200;

@@ -1,0 +1,20 @@
+#include "enemies/DirectAttack.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "enemies/HeroContact.h"
+#include "flow/StageManager.h"
+
+namespace qb {
+
+void DirectAttack::onTrigger(Object& other) {
+    PlayerAnimation* hero = standingFrontHero(other);
+    if (!hero) return;
+    std::fputs("死\n", stderr);
+    fellFrontHero(*hero);
+    std::erase(StageManager::MonsterList, ObjRef(object()));
+    object().destroy();
+}
+
+}  // namespace qb

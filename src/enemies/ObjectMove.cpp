@@ -1,0 +1,10 @@
+#include "enemies/ObjectMove.h"
+
+#include "flow/GameManager.h"
+
+namespace qb {
+
+// 5, 10, 15, 20 hits in the four stages.
+void ObjectMove::awake() { setUp(5 * GameManager::StageNum + 5); }
+
+}  // namespace qb

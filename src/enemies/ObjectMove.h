@@ -1,0 +1,14 @@
+#pragma once
+#include "enemies/TresureChest.h"
+
+namespace qb {
+
+// A chest that stays where it is placed (or where its own mover takes it).
+class ObjectMove : public TresureChest {
+public:
+    QB_COMPONENT(ObjectMove)
+
+    void awake() override;
+};
+
+}  // namespace qb

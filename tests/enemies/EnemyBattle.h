@@ -1,0 +1,74 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "content/Content.h"
+#include "enemies/MonsterHP.h"
+#include "flow/Fade.h"
+#include "flow/GameManager.h"
+#include "flow/StageManager.h"
+#include "heroes/PlayerStatus.h"
+#include "heroes/TotchChange.h"
+#include "platform/Physics.h"
+#include "platform/Registry.h"
+#include "platform/World.h"
+#include "stages/StageSummon.h"
+#include "support/TestWorld.h"
+
+namespace qb::testing {
+
+// The real "Battle" scene, both heroes standing and firing, run to "START" at one physics step
+// per frame with the stage script held back, so each test brings in the enemies it watches.
+class EnemyBattle : public ::testing::Test {
+protected:
+    static constexpr int kFps = 50;
+    static constexpr int kSturdy = 1000000;   // hit points no hero bullet wears down in a test
+
+    void SetUp() override {
+        content::registerContent(w);
+        SharedFields::instance().resetAll();
+        GameManager::PlayCountTotal = 1;   // no tutorial
+        GameManager::StageNum = 0;
+        t.fps = kFps;
+        w.loadSceneNow("Battle");
+        ASSERT_TRUE(runUntil([] { return GameManager::Gamestate == GameState::Play; }, 10));
+        if (StageSummon* s = StageManager::instance->stageSummon0.get()) s->stopAllSequences();
+    }
+    // The screen cover keeps its handle past its world; the next world could resolve it.
+    void TearDown() override { Fade::instance = {}; }
+
+    template <class Condition>
+    bool runUntil(Condition done, double timeout) {
+        for (long n = std::lround(timeout * kFps); n > 0 && !done(); --n) t.frame();
+        return done();
+    }
+    void run(double seconds) { t.run(seconds); }
+
+    Object& hero(int h) const { return *w.find(h == 0 ? "Player" : "Player1"); }
+    Object& canvas() const { return *GameManager::instance->BattleCanvas; }
+
+    // An enemy from its template, placed and listed as the stage script does, too sturdy for the
+    // heroes' own shots to matter.
+    Object& place(std::string_view path, Vec3 posi) {
+        Object& o = w.instantiate(w.templ(path), &canvas(), posi);
+        o.position = posi;
+        if (auto* hp = o.get<MonsterHP>()) {
+            hp->HP = kSturdy;
+            StageManager::MonsterList.emplace_back(o);
+        }
+        return o;
+    }
+
+    // A monster's needle just above `target`, falling onto it.
+    Object& bulletOnto(const Object& target) {
+        Object& b = place("Enemy/Bullet/Needle", target.position + Vec3{0, 100, 0});
+        b.get<Body>()->velocity = {0, -1000};
+        return b;
+    }
+
+    TestWorld t{7};
+    World& w = t.world;
+};
+
+}  // namespace qb::testing

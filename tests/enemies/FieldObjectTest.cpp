@@ -1,0 +1,66 @@
+#include <cmath>
+
+#include "drops/DropCoin.h"
+#include "drops/ExpCoinManager.h"
+#include "enemies/ObjectHP.h"
+#include "enemies/ObjectMove.h"
+#include "EnemyField.h"
+
+namespace qb::testing {
+namespace {
+
+constexpr const char* kCoinChest = "Enemy/Chest/Coin";   // ObjectHP
+constexpr const char* kThorn = "Enemy/Object/Thorn";     // ObjectMove
+
+template <class Chest>
+void expectOpensOnHit(Object& o, int hits, int stage) {
+    Chest& chest = *o.get<Chest>();
+    EXPECT_EQ(chest.HP, hits) << Chest::kClassName << " stage " << stage;
+    for (int i = 1; i < hits; ++i) chest.Damage(1);
+    EXPECT_TRUE(chest.Alive) << Chest::kClassName << " stage " << stage;
+    chest.Damage(1);
+    EXPECT_FALSE(chest.Alive) << Chest::kClassName << " stage " << stage;
+    EXPECT_EQ(chest.HP, 0);
+}
+
+TEST_F(EnemyField, ChestsOpenOnTheHitTheirStageAllows) {
+    struct Case {
+        int stage, falling, standing;   // hits that open a coin chest and a standing chest
+    };
+    for (const Case c : {Case{0, 2, 5}, Case{1, 4, 10}, Case{2, 6, 15}, Case{3, 8, 20}}) {
+        GameManager::StageNum = c.stage;
+        expectOpensOnHit<ObjectHP>(w.instantiate(w.templ(kCoinChest), canvas, {0, 300, 0}), c.falling, c.stage);
+        expectOpensOnHit<ObjectMove>(w.instantiate(w.templ(kThorn), canvas, {0, 300, 0}), c.standing, c.stage);
+    }
+}
+
+// Without opening frames a chest releases its coins in the frame of the opening hit; a standing
+// chest never falls.
+TEST_F(EnemyField, ChestWithoutOpeningFramesDropsAtOnce) {
+    struct Case {
+        const char* path;
+        float fallen;   // how far it moves down in 0.5 s before it is opened
+    };
+    for (const Case c : {Case{kCoinChest, 150}, Case{kThorn, 0}}) {
+        ExpCoinManager::DropCoinList.clear();
+        Object& o = w.instantiate(w.templ(c.path), canvas);
+        o.position = {100, 300, 0};
+        TresureChest& chest = *o.get<TresureChest>();
+        chest.OpenSprite.clear();
+        chest.COIN = 7;
+        run(0.5);
+        EXPECT_NEAR(o.position.y, 300 - c.fallen, 1e-3) << c.path;
+        const Vec3 at = o.position;
+        chest.Damage(1000);
+        EXPECT_FALSE(ObjRef(o).alive()) << c.path;
+        ASSERT_EQ(ExpCoinManager::DropCoinList.size(), 3u) << c.path;
+        for (const ObjRef& coin : ExpCoinManager::DropCoinList) {
+            EXPECT_LE(std::abs(coin->position.x - at.x), 20);
+            EXPECT_LE(std::abs(coin->position.y - at.y), 20);
+            EXPECT_EQ(coin->get<DropCoin>()->CoinNum, 7);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qb::testing
