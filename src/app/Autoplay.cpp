@@ -94,15 +94,21 @@ void Autoplay::collectThreats() {
     threats_.clear();
     targets_.clear();
     seenNow_.clear();
-    double dt = 1.0 / s_.fps();
+    // Things move in physics steps, so speeds come from the steps run since the last look.
+    uint64_t steps = w.physicsSteps() - lastSteps_;
+    lastSteps_ = w.physicsSteps();
     auto note = [&](const Object& o, bool shootable) {
         Vec2 at = o.worldPosition();
         auto it = lastSeen_.find(key(o));
         Vec2 v{};
-        if (it != lastSeen_.end()) v = {float((at.x - it->second.x) / dt), float((at.y - it->second.y) / dt)};
-        seenNow_[key(o)] = at;
+        if (it != lastSeen_.end()) {
+            double dt = double(steps) * Physics::kStep;
+            v = dt > 0 ? Vec2{float((at.x - it->second.at.x) / dt), float((at.y - it->second.at.y) / dt)}
+                       : it->second.velocity;
+        }
+        seenNow_[key(o)] = {at, v};
         threats_.push_back({at, v, radiusOf(o)});
-        if (shootable && at.y > -500) targets_.push_back(at);
+        if (shootable && at.y > -150) targets_.push_back(at);
     };
     w.forEachComponent([&](const Component& c) {
         std::string_view cls = c.className();
@@ -118,13 +124,13 @@ void Autoplay::collectThreats() {
     lastSeen_.swap(seenNow_);
 }
 
-float Autoplay::danger(float x, float y) const {
+float Autoplay::proximity(float x, float y, float from, float to) const {
     float sum = 0;
     for (const Threat& t : threats_) {
-        for (float time = 0; time <= kHorizon; time += kLook) {
+        for (float time = from; time <= to; time += kLook) {
             float dx = t.at.x + t.velocity.x * time - x;
             float dy = t.at.y + t.velocity.y * time - y;
-            float reach = t.radius + 70;
+            float reach = t.radius + 100;
             float d2 = (dx * dx + dy * dy) / (reach * reach);
             // Near threats weigh more than far-off ones.
             if (d2 < 4) sum += std::exp(-d2) * (1.5f - time / kHorizon);
@@ -133,11 +139,28 @@ float Autoplay::danger(float x, float y) const {
     return sum;
 }
 
+float Autoplay::danger(float x, float y) const { return proximity(x, y, 0, kHorizon); }
+
+float Autoplay::pathDanger(float from, float to, float y) const {
+    // The heroes pass every point on the way: a gap behind a bullet is no use if the way crosses it.
+    float speed = kMaxMove;
+    float sum = 0;
+    int steps = int(std::ceil(std::fabs(to - from) / 40));
+    for (int k = 1; k <= steps; ++k) {
+        float x = from + (to - from) * float(k) / float(steps);
+        float when = std::fabs(x - from) / speed;
+        sum += proximity(x, y, std::max(0.0f, when - 0.1f), when + 0.1f);
+    }
+    float arrive = std::fabs(to - from) / speed;
+    return sum + proximity(to, y, arrive, arrive + kHorizon);
+}
+
 float Autoplay::appeal(float x) const {
+    // Standing under a monster kills it sooner; never worth more than a little danger.
     float best = 0;
     for (Vec2 t : targets_) {
         float dx = (t.x - x) / 160;
-        best += std::exp(-dx * dx) * (t.y < 600 ? 1.5f : 1.0f);
+        best = std::max(best, std::exp(-dx * dx) * (t.y < 600 ? 1.0f : 0.6f));
     }
     return best;
 }
@@ -151,13 +174,15 @@ void Autoplay::playBattle() {
     collectThreats();
     Vec2 at = hero->worldPosition();
 
-    float bestX = at.x, bestScore = 1e9f;
-    float reach = kMaxMove / float(s_.fps()) * 8;   // where the finger can be in a few frames
+    auto score = [&](float x) { return pathDanger(at.x, x, at.y) * 6 - appeal(x) + std::fabs(x - at.x) * 0.001f; };
+    float bestX = at.x, bestScore = score(at.x);
     for (float x = -kLimitX; x <= kLimitX; x += kStep) {
-        float move = std::fabs(x - at.x);
-        float score = danger(x, at.y) * 4 - appeal(x) + move * 0.0015f + (move > reach ? 1.0f : 0.0f);
-        if (score < bestScore) bestScore = score, bestX = x;
+        float sc = score(x);
+        if (sc < bestScore) bestScore = sc, bestX = x;
     }
+    // Keep the last aim unless the new one is clearly better: no dithering between two gaps.
+    if (std::fabs(aim_ - at.x) > 1 && score(aim_) <= bestScore + 0.3f) bestX = aim_;
+    aim_ = bestX;
 
     // Swap when the front hero has nowhere safe to go and the other one stands safer.
     float here = danger(at.x, at.y);

@@ -25,7 +25,9 @@ private:
     bool pressButton(const char* name);   // true when it is live and was tapped
     void playBattle();
     void collectThreats();
+    float proximity(float x, float y, float from, float to) const;
     float danger(float x, float y) const;
+    float pathDanger(float from, float to, float y) const;
     float appeal(float x) const;
     void dragFrontTo(float x);
     void release();
@@ -40,9 +42,14 @@ private:
     Vec2 pressAt_;
     float heroAtPress_ = 0;
     std::vector<Threat> threats_;
+    uint64_t lastSteps_ = 0;
+    float aim_ = 0;
     std::vector<Vec2> targets_;
-    std::unordered_map<uint64_t, Vec2> lastSeen_;
-    std::unordered_map<uint64_t, Vec2> seenNow_;
+    struct Seen {
+        Vec2 at, velocity;
+    };
+    std::unordered_map<uint64_t, Seen> lastSeen_;
+    std::unordered_map<uint64_t, Seen> seenNow_;
 };
 
 }  // namespace qb::app
