@@ -41,6 +41,9 @@ void PlayerController::PlayerControl() {
 }
 
 void PlayerController::fixedUpdate() {
+    // A new run clears the last run's falls only after its first wait; until the run starts the
+    // heroes keep their rows instead of sinking for the fallen of the run before.
+    if (GameManager::Gamestate == GameState::Wait) return;
     Object& hero = object();
     if (!PlayerStatus::PlayerAlive[size_t(Charanum)] && hero.position.y > kSinkFloor) hero.position.y -= kSinkPerStep;
 }

@@ -42,6 +42,20 @@ TEST_F(Movement, DragsMoveBothHeroesSidewaysWithinTheLimits) {
     }
 }
 
+// A retry starts with both heroes fallen from the run before: they stand on their rows all the
+// same when the new run starts.
+class RetryMovement : public HeroBattle {
+protected:
+    void SetUp() override {
+        begin([] { PlayerStatus::PlayerAlive = {false, false}; });
+    }
+};
+
+TEST_F(RetryMovement, HeroesFallenInTheLastRunStartOnTheirRows) {
+    EXPECT_EQ(hero(0).position.y, float(PlayerController::PlayerFrontPosition));
+    EXPECT_EQ(hero(1).position.y, float(PlayerController::PlayerBackPosition));
+}
+
 // While paused the heroes stand still; a finger still held afterwards continues from its press.
 TEST_F(Movement, APauseFreezesTheDragWithoutForgettingItsStart) {
     w.input().pointerDown(kPress);
