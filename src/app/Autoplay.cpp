@@ -22,6 +22,7 @@ constexpr float kLook = 0.1f;        // time step of the look-ahead
 constexpr float kStep = 25;          // spacing of the candidate positions
 constexpr float kMaxMove = 1400;     // units per second the bot's finger moves at most
 constexpr float kSafeDanger = 0.35f; // below this a position counts as safe
+constexpr float kMargin = 45;        // room kept between a hero and a threat
 constexpr Vec2 kDragStart{0, -1100}; // where the finger goes down: clear of every button
 
 uint64_t key(const Object& o) { return (uint64_t(o.id().index) << 32) | o.id().gen; }
@@ -32,12 +33,12 @@ bool shown(const Object* o) {
     return true;
 }
 
-float radiusOf(const Object& o) {
+Vec2 halfOf(const Object& o) {
     if (auto* t = o.get<Trigger>()) {
         Vec2 s = o.worldScale();
-        return 0.5f * std::max(std::fabs(t->size.x * s.x), std::fabs(t->size.y * s.y));
+        return {0.5f * std::fabs(t->size.x * s.x), 0.5f * std::fabs(t->size.y * s.y)};
     }
-    return 60;
+    return {40, 40};
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ void Autoplay::collectThreats() {
                        : it->second.velocity;
         }
         seenNow_[key(o)] = {at, v};
-        threats_.push_back({at, v, radiusOf(o)});
+        threats_.push_back({at, v, halfOf(o)});
         if (shootable && at.y > -150) targets_.push_back(at);
     };
     w.forEachComponent([&](const Component& c) {
@@ -128,12 +129,12 @@ float Autoplay::proximity(float x, float y, float from, float to) const {
     float sum = 0;
     for (const Threat& t : threats_) {
         for (float time = from; time <= to; time += kLook) {
-            float dx = t.at.x + t.velocity.x * time - x;
-            float dy = t.at.y + t.velocity.y * time - y;
-            float reach = t.radius + 100;
-            float d2 = (dx * dx + dy * dy) / (reach * reach);
-            // Near threats weigh more than far-off ones.
-            if (d2 < 4) sum += std::exp(-d2) * (1.5f - time / kHorizon);
+            // The gap between the two boxes: below zero they touch.
+            float gapX = std::fabs(t.at.x + t.velocity.x * time - x) - (t.half.x + heroHalf_.x);
+            float gapY = std::fabs(t.at.y + t.velocity.y * time - y) - (t.half.y + heroHalf_.y);
+            float gap = std::max(gapX, gapY);
+            // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
+            if (gap < kMargin) sum += std::exp(-std::max(0.0f, gap) / (kMargin / 3)) * (1.5f - time / kHorizon);
         }
     }
     return sum;
@@ -174,7 +175,12 @@ void Autoplay::playBattle() {
     collectThreats();
     Vec2 at = hero->worldPosition();
 
-    auto score = [&](float x) { return pathDanger(at.x, x, at.y) * 6 - appeal(x) + std::fabs(x - at.x) * 0.001f; };
+    heroHalf_ = halfOf(*hero);
+    // The field's edges are traps: there is only one way out of them.
+    auto edge = [](float x) { return std::max(0.0f, (std::fabs(x) - 380) / 170); };
+    auto score = [&](float x) {
+        return pathDanger(at.x, x, at.y) * 6 - appeal(x) + edge(x) + std::fabs(x - at.x) * 0.001f;
+    };
     float bestX = at.x, bestScore = score(at.x);
     for (float x = -kLimitX; x <= kLimitX; x += kStep) {
         float sc = score(x);

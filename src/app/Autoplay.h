@@ -20,7 +20,7 @@ public:
 private:
     struct Threat {
         Vec2 at, velocity;
-        float radius;
+        Vec2 half;   // half extents of its trigger box
     };
     bool pressButton(const char* name);   // true when it is live and was tapped
     void playBattle();
@@ -44,6 +44,7 @@ private:
     std::vector<Threat> threats_;
     uint64_t lastSteps_ = 0;
     float aim_ = 0;
+    Vec2 heroHalf_{40, 60};
     std::vector<Vec2> targets_;
     struct Seen {
         Vec2 at, velocity;
