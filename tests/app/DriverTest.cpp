@@ -4,6 +4,7 @@ namespace {
 
 using qb::testing::Driver;
 using qb::testing::Outcome;
+namespace fs = std::filesystem;
 
 TEST_F(Driver, EveryValueTypeSurvivesAProcessRestart) {
     Outcome first = script(R"(set PlayerStatus.Havecoin 1234
@@ -72,6 +73,28 @@ TEST_F(Driver, BadOptionsAreRefusedWithAReason) {
     Outcome help = exec("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("screenshot FILE.png"), std::string::npos);
+}
+
+// A seed and the inputs make the whole battle: two runs of one scenario agree to the last number.
+TEST_F(Driver, ASeedGivesTheSameBattle) {
+    const std::string lines = R"(set GameManager.PlayCountTotal 1
+set GameManager.StageNum 0
+scene Battle
+run 5
+press 0 -1100
+move 300 -1100
+run 20
+move -300 -1100
+run 40
+dump GameManager.GetScore GameManager.DefeatEnemyCount StageManager.enemyHP pos:Player count:Monster
+)";
+    Outcome a = script(lines, "--seed 5");
+    fs::remove_all(data);   // the second run starts from a fresh install too
+    fs::create_directories(data);
+    Outcome b = script(lines, "--seed 5");
+    ASSERT_EQ(a.exitCode, 0) << a.out;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out.find("\"GameManager.DefeatEnemyCount\": "), std::string::npos);
 }
 
 }  // namespace
