@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/Recycler.h"
 #include "platform/Sequence.h"
 #include "platform/Sprites.h"
 #include "platform/Widgets.h"
@@ -13,7 +14,7 @@ class DeathEffect : public Component {
 public:
     QB_COMPONENT(DeathEffect)
 
-    std::vector<Sprite> SetSprite;   // the first four frames are shown
+    RecycledVector<Sprite> SetSprite;   // the first four frames are shown
     Ref<Picture> images;             // where they are shown
 
     static constexpr int kFrames = 4;

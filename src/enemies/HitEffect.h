@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/Recycler.h"
 #include "platform/Sequence.h"
 #include "platform/Sprites.h"
 #include "platform/Widgets.h"
@@ -13,7 +14,7 @@ class HitEffect : public Component {
 public:
     QB_COMPONENT(HitEffect)
 
-    std::vector<Sprite> images;   // the spark's two frames
+    RecycledVector<Sprite> images;   // the spark's two frames
     Ref<Picture> image;           // where they are shown
 
     void StartEffect();

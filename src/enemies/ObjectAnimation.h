@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/Recycler.h"
 #include "platform/Sequence.h"
 #include "platform/Sprites.h"
 #include "platform/Widgets.h"
@@ -13,7 +14,7 @@ class ObjectAnimation : public Component {
 public:
     QB_COMPONENT(ObjectAnimation)
 
-    std::vector<Sprite> AnimationSprite;
+    RecycledVector<Sprite> AnimationSprite;
     Ref<Picture> images;          // the picture holder it changes
     float AnimationSpeed = 0.3f;  // seconds per picture
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/Recycler.h"
 #include "platform/Sequence.h"
 #include "platform/Sprites.h"
 #include "platform/Widgets.h"
@@ -14,7 +15,7 @@ class Player1BackEffect : public Component {
 public:
     QB_COMPONENT(Player1BackEffect)
 
-    std::vector<Sprite> AnimationSprite;   // at least five frames
+    RecycledVector<Sprite> AnimationSprite;   // at least five frames
     Ref<Picture> images;
     float AnimationSpeed = 0.05f;          // seconds per frame
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <vector>
 
 namespace qb {
 
@@ -11,5 +12,20 @@ void recycledFree(void* p, size_t size) noexcept;
 
 // Heap allocations through the global operator new since program start (counted for benchmarks).
 size_t heapAllocationCount();
+
+// A standard allocator over the same free lists, for the small containers of objects made
+// during play (a new monster's animation frames): once warm they come from recycled memory.
+template <class T>
+struct Recycled {
+    using value_type = T;
+    Recycled() = default;
+    template <class U>
+    Recycled(const Recycled<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(recycledAlloc(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { recycledFree(p, n * sizeof(T)); }
+    friend bool operator==(const Recycled&, const Recycled&) { return true; }
+};
+template <class T>
+using RecycledVector = std::vector<T, Recycled<T>>;
 
 }  // namespace qb

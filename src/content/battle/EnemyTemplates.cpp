@@ -171,8 +171,9 @@ void registerBoss(World& w, const BossKind& b) {
     });
 }
 
-std::vector<Sprite> frames(World& w, const std::string& prefix, int count) {
-    std::vector<Sprite> out;
+RecycledVector<Sprite> frames(World& w, const std::string& prefix, int count) {
+    RecycledVector<Sprite> out;
+    out.reserve(size_t(count));
     for (int i = 0; i < count; ++i) out.push_back(w.sprites().find(prefix + std::to_string(i)));
     return out;
 }
@@ -216,7 +217,7 @@ void registerChests(World& w) {
             auto& chest = o.add<ObjectHP>();
             chest.isBossTresure = k == 1;
             chest.image = Ref<Picture>(picture);
-            std::vector<Sprite> opening = frames(w, prefix, 4);
+            RecycledVector<Sprite> opening = frames(w, prefix, 4);
             chest.OpenSprite.assign(opening.begin() + 1, opening.end());
             return o;
         });
