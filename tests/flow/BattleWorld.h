@@ -8,7 +8,6 @@
 
 #include "content/Content.h"
 #include "enemies/MonsterHP.h"
-#include "flow/Fade.h"
 #include "flow/GameManager.h"
 #include "flow/StageManager.h"
 #include "platform/Registry.h"
@@ -29,9 +28,6 @@ struct BattleWorld {
         GameManager::StageNum = stage;
         w.loadSceneNow("Battle");
     }
-    // The cover keeps its handle past its world (it has no destructor that clears it); a later
-    // world reusing the slot would take it for a live cover.
-    ~BattleWorld() { Fade::instance = {}; }
 
     // Frames until `pred` holds (checked after each frame); false when `timeout` seconds pass first.
     bool runUntil(const std::function<bool()>& pred, double timeout) {
