@@ -24,8 +24,9 @@ TEST(SdlSound, PlaysOnADeviceAndKeepsStateWithout) {
         setenv("SDL_AUDIODRIVER", c.driver, 1);
         SdlSound s;
         EXPECT_EQ(s.audible(), c.audible);
-        s.setClip(SoundKind::Music, 2, tone(44100));
-        s.setClip(SoundKind::Battle, 5, tone(22050));
+        // Clips long enough that none ends while the test looks, however loaded the machine.
+        s.setClip(SoundKind::Music, 2, tone(44100 * 20));
+        s.setClip(SoundKind::Battle, 5, tone(44100 * 20));
         s.playMusic(2);
         s.playEffect(SoundKind::Battle, 5);
         s.playEffect(SoundKind::Battle, 5);
