@@ -109,6 +109,12 @@ Vec2 Slider::pointFor(float v) const {
     return object().toWorld({-size.x / 2 + k * size.x, 0});
 }
 
+void Slider::draw(Renderer& r) const {
+    Gauge::draw(r);
+    if (!knob.valid()) return;
+    r.drawSprite(knob.id, placeOf(object(), knobSize, {-size.x / 2 + fraction() * size.x, 0}), Color{});
+}
+
 void Slider::setValue(float v, bool notify) {
     v = std::clamp(v, 0.0f, maxValue);
     if (v == value) return;

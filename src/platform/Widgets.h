@@ -98,7 +98,10 @@ public:
     QB_COMPONENT(Slider)
     std::string name;
     InplaceFunction<void()> onValueChanged;
+    Sprite knob;     // drawn at the value's point when valid
+    Vec2 knobSize;
     void setValue(float v, bool notify = true);
+    void draw(Renderer& r) const override;
     float valueAt(Vec2 worldPoint) const;
     Vec2 pointFor(float v) const;   // canvas point that selects value v
     bool contains(Vec2 worldPoint) const;

@@ -80,5 +80,35 @@ TEST(Localization, AMissingKeyReadsAsItselfAndOutlivesTheCallersString) {
     EXPECT_EQ(text.languageName(), "English");
 }
 
+// The knob sits on the value's point of the bar, wherever the slider stands.
+TEST(Sliders, TheKnobFollowsTheValue) {
+    struct SpriteRecorder : Renderer {
+        std::vector<Placement> sprites;
+        void beginFrame(Color) override { sprites.clear(); }
+        void drawSprite(int, const Placement& p, Color) override { sprites.push_back(p); }
+        void fillRect(const Placement&, Color) override {}
+        void drawText(const TextDraw&) override {}
+        void endFrame() override {}
+        bool captureTo(const std::string&) override { return false; }
+    } r;
+    World w;
+    Object& o = w.create("Slider");
+    o.position = {100, 50, 0};
+    auto& slider = o.add<Slider>();
+    slider.size = {400, 20};
+    slider.knobSize = {60, 60};
+    w.draw(r);
+    EXPECT_TRUE(r.sprites.empty());   // no knob picture: only the bar
+    slider.knob = w.sprites().add("knob", Image(2, 2), 1);
+    for (float v : {0.0f, 0.25f, 1.0f}) {
+        slider.setValue(v);
+        w.draw(r);
+        ASSERT_EQ(r.sprites.size(), 1u);
+        EXPECT_FLOAT_EQ(r.sprites[0].center.x, 100 - 200 + 400 * v);
+        EXPECT_FLOAT_EQ(r.sprites[0].center.y, 50);
+        EXPECT_FLOAT_EQ(r.sprites[0].size.x, 60);
+    }
+}
+
 }  // namespace
 }  // namespace qb::testing
