@@ -36,7 +36,9 @@ TEST(SdlSound, PlaysOnADeviceAndKeepsStateWithout) {
             EXPECT_EQ(Mix_Playing(-1), 3);   // music and both effects overlap
         }
         s.pauseMusic(true);
-        if (c.audible) EXPECT_EQ(Mix_Paused(0), 1);
+        if (c.audible) {
+            EXPECT_EQ(Mix_Paused(0), 1);
+        }
         s.setMusicVolume(0.5f);
         s.setEffectVolume(2);
         if (c.audible) {
@@ -50,7 +52,9 @@ TEST(SdlSound, PlaysOnADeviceAndKeepsStateWithout) {
         s.playMusic(4);
         EXPECT_EQ(s.currentMusic(), 4);
         EXPECT_FALSE(s.musicPaused());
-        if (c.audible) EXPECT_EQ(Mix_Playing(0), 0);   // track 4 has no clip
+        if (c.audible) {
+            EXPECT_EQ(Mix_Playing(0), 0);   // track 4 has no clip
+        }
     }
     unsetenv("SDL_AUDIODRIVER");
 }
