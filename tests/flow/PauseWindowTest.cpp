@@ -41,6 +41,8 @@ TEST(PauseWindow, FreezesTheRunUntilCloseOrResumeRestartsIt) {
         ASSERT_TRUE(b.runUntil([] { return !monsterPositions().empty(); }, 5)) << "monsters on the field";
         b.click("GameManager.PushPause");
         ASSERT_EQ(b.w.timeScale(), 0) << button;
+        EXPECT_TRUE(shown(b.gm().PauseWindowPrefab) && shown(b.gm().PauseCanvas)) << button;
+        EXPECT_TRUE(hidden(b.gm().ResaultWindowPrefab)) << button;
         const std::vector<Vec3> field = monsterPositions();
         const uint64_t steps = b.w.physicsSteps();
         const double time = b.w.time();

@@ -19,6 +19,7 @@ constexpr float kMusicY = 80, kEffectsY = -70;
 constexpr float kSliderLabelX = -330, kSliderX = 110;
 constexpr Vec2 kSliderSize{560, 36};
 constexpr float kResumeY = -270, kRetryY = -420, kHomeY = -570;
+constexpr Vec2 kKnobSize{72, 72};   // "slider_knob" a little larger than natural: a thumb's target
 constexpr Color kSliderFill = Color::rgb(0xf0c060);
 constexpr Color kSliderBack = Color::rgb(0x0c0a1c, 220);
 
@@ -52,6 +53,8 @@ Ref<Slider> buildSlider(World& w, Object& window, const char* name, const char* 
     s.size = kSliderSize;
     s.back = kSliderBack;
     s.fill = kSliderFill;
+    s.knob = w.sprites().find("slider_knob");
+    s.knobSize = kKnobSize;
     s.onValueChanged = handler(pause, changed);
     return Ref<Slider>(s);
 }
