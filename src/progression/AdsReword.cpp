@@ -7,23 +7,6 @@
 #include "progression/ShopManager.h"
 
 namespace qb {
-namespace {
-
-// The shop's and the away reward's grants arrive with the home screen; until their components
-// declare them, these kinds grant nothing.
-template <class Shop>
-void grantShopGem(Shop* shop) {
-    if constexpr (requires { shop->SetCount(); })
-        if (shop) shop->SetCount();
-}
-
-template <class Away>
-void grantAwayDouble(Away* away) {
-    if constexpr (requires { away->RewordQuitGet(); })
-        if (away) away->RewordQuitGet();
-}
-
-}  // namespace
 
 int AdsReword::type = 0;
 
@@ -39,10 +22,10 @@ void AdsReword::ShowRewardResult() {
             SaveLoad::MasekiSave();
             break;
         case kShopGem:
-            grantShopGem(ShopManager::Instance.get());
+            if (ShopManager* shop = ShopManager::Instance.get()) shop->SetCount();
             break;
         case kAwayDouble:
-            grantAwayDouble(QuitReword::instance.get());
+            if (QuitReword* away = QuitReword::instance.get()) away->RewordQuitGet();
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 #include "progression/QuitReword.h"
 
+#include "progression/SaveLoad.h"
 #include "services/SingleInstance.h"
 
 namespace qb {
@@ -15,5 +16,17 @@ bool QuitReword::isGetReword = false;
 QuitReword::~QuitReword() { releaseInstance(*this, instance); }
 
 void QuitReword::awake() { becomeInstance(*this, instance, false); }
+
+std::string QuitReword::rewardText(int coins, bool doubled) {
+    if (!doubled) return std::to_string(coins);
+    return std::to_string(2 * coins) + "<color=#00ff00>(+" + std::to_string(coins) + ")</color>";
+}
+
+void QuitReword::RewordQuitGet() {
+    isGetReword = true;
+    SaveLoad::SaveKey("isGetReword");
+    if (Label* l = getcointxt.get()) l->setText(rewardText(getcoin, true));
+    if (Object* m = Mask.get()) m->scale = {1, 1, 1};
+}
 
 }  // namespace qb

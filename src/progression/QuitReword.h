@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+
 #include "platform/Clock.h"
 #include "platform/Object.h"
+#include "platform/Widgets.h"
 
 namespace qb {
 
@@ -17,7 +20,13 @@ public:
     static bool setresault;        // the ready reward's amount has been drawn
     static bool isGetReword;       // the doubling bonus was taken
 
+    Ref<Label> getcointxt;   // the reward amount
+    ObjRef Mask;             // covers the bonus button once the bonus is taken
+
     void awake() override;
+    void RewordQuitGet();    // the doubling bonus granted by the bonus routing
+    // "120", or with the bonus "240<color=#00ff00>(+120)</color>".
+    static std::string rewardText(int coins, bool doubled);
 };
 
 }  // namespace qb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Object.h"
+#include "platform/Widgets.h"
 
 namespace qb {
 
@@ -15,7 +16,12 @@ public:
     static int GetRewordCount;   // free gems taken on the day in LastShowAd
     static int LastShowAd;       // local date, year * 10000 + month * 100 + day
 
+    Ref<Label> CountText;   // free gems taken today, "n/3"
+
+    static constexpr int kDailyFreeGems = 3;
+
     void awake() override;
+    void SetCount();   // a free gem granted by the bonus routing
 };
 
 }  // namespace qb
