@@ -63,4 +63,26 @@ expect pos:ChooseLanguage.Cursor == [150, 70, 0]
 }
 
 
+// Home from the pause window, then a stage button: a new battle starts as from the title.
+TEST_F(Driver, GoingHomeFromABattleAndComingBack) {
+    Outcome r = script(R"(set GameManager.PlayCountTotal 1
+set GameManager.StageNum 0
+scene Battle
+run 6
+click GameManager.PushPause
+run 0.3
+click PauseWindow.PushBackHome
+run 1.5
+expect text:Home.Heading == "Quellbarrow"
+expect Time.timeScale == 1
+click StageClick[0].Click
+run 1
+expect GameManager.Gamestate == 0
+run 4.5
+expect GameManager.Gamestate == 1
+expect GameManager.GetScore == 0
+)");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+}
+
 }  // namespace
