@@ -97,4 +97,22 @@ dump GameManager.GetScore GameManager.DefeatEnemyCount StageManager.enemyHP pos:
     EXPECT_NE(a.out.find("\"GameManager.DefeatEnemyCount\": "), std::string::npos);
 }
 
+// What the result window banks is in the store when it shows: quitting then loses nothing.
+TEST_F(Driver, ARunBankedByTheResultWindowSurvivesQuittingAtOnce) {
+    Outcome first = script(R"(set GameManager.PlayCountTotal 1
+set GameManager.StageNum 0
+scene Battle
+until GameManager.Gamestate == 3 timeout 120
+until scale:ResaultWindow.RewordObj != [0, 0, 0] timeout 5
+dump PlayerStatus.Havecoin GameManager.GetTotalCoin GameManager.PlayCountTotal GameManager.HiScore
+quit
+)");
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    std::string banked = first.out.substr(0, first.out.find('\n'));
+    ASSERT_NE(banked.find("\"GameManager.PlayCountTotal\": 2"), std::string::npos) << first.out;
+    Outcome second = script("dump PlayerStatus.Havecoin GameManager.GetTotalCoin GameManager.PlayCountTotal GameManager.HiScore\n");
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    EXPECT_EQ(second.out.substr(0, second.out.find('\n')), banked);
+}
+
 }  // namespace
