@@ -11,6 +11,7 @@
 #include "platform/Sprites.h"
 #include "platform/TextRasterizer.h"
 #include "platform/Widgets.h"
+#include "platform/Placements.h"
 #include "platform/World.h"
 #include "platform/headless/PngRead.h"
 
@@ -40,14 +41,7 @@ Image quadrants() {
     return img;
 }
 
-Placement at(Vec2 center, Vec2 size, float rotation = 0, bool flipX = false) {
-    Placement p;
-    p.center = center;
-    p.size = size;
-    p.rotation = rotation;
-    p.flipX = flipX;
-    return p;
-}
+using qb::testing::at;
 
 TEST(HeadlessRenderer, CapturesTheNextDrawnFrameAsPng) {
     World world;

@@ -11,18 +11,12 @@
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/PngRead.h"
 #include "platform/sdl/DummyWindow.h"
+#include "platform/Placements.h"
 
 namespace qb {
 namespace {
 
-Placement at(Vec2 center, Vec2 size, float rotation = 0, bool flipX = false) {
-    Placement p;
-    p.center = center;
-    p.size = size;
-    p.rotation = rotation;
-    p.flipX = flipX;
-    return p;
-}
+using qb::testing::at;
 
 // The window's capture holds the canvas without the letterbox bars, drawn as the reference
 // software renderer draws it: same places, turns, mirrors and tints.
