@@ -14,15 +14,8 @@ constexpr uint32_t kOutline = 0xFF120C18;
 constexpr uint32_t kEye = 0xFF16121E;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
-// A boss is drawn as its left half and mirrored; its second frame sinks everything above
-// `squashRow` by a pixel (a breath) and lays `patch` over from `patchRow` on.
-struct Boss {
-    std::string_view half;
-    Palette palette;
-    int squashRow = -1;
-    int patchRow = 0;
-    std::string_view patch = {};
-};
+// A boss is a creature drawn large: its left half mirrored, a breath for its second frame.
+using Boss = paint::Creature;
 
 // ---- stage 0: the forest ----
 
@@ -421,18 +414,14 @@ const Boss kPhoenix{R"(
 const Boss* const kBosses[] = {&kKingSlime, &kTreant, &kSandWyrm, &kPharaoh,
                                &kIceDragon, &kYeti, &kDemonLord, &kPhoenix};
 
-Image bossFrame(const Boss& b, int frame) {
-    std::string grid = frame == 0 ? std::string(b.half) : paint::framed(b.half, b.squashRow, b.patchRow, b.patch);
-    return paint::outlined(paint::symmetric(fromGrid(grid, b.palette)), kOutline);
-}
-
 }  // namespace
 
 void registerBossArt(SpriteBank& bank) {
     int index = 0;
     for (const Boss* b : kBosses) {
         for (int f = 0; f < 2; ++f)
-            add(bank, "boss" + std::to_string(index) + "_" + std::to_string(f), bossFrame(*b, f), kUnitsPerPixel);
+            add(bank, "boss" + std::to_string(index) + "_" + std::to_string(f), paint::creatureFrame(*b, f, kOutline),
+                kUnitsPerPixel);
         ++index;
     }
 }

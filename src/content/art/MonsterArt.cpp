@@ -18,20 +18,7 @@ constexpr uint32_t kOutline = 0xFF140E1C;
 constexpr uint32_t kEye = 0xFF16121E;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
-// A front-facing creature drawn as its left half; the second frame is the first with everything
-// above `squashRow` sunk one pixel and then `patch` laid over from `patchRow` on.
-struct Creature {
-    std::string_view half;
-    Palette palette;
-    int squashRow = -1;
-    int patchRow = 0;
-    std::string_view patch = {};
-};
-
-Image creatureFrame(const Creature& c, int frame) {
-    std::string grid = frame == 0 ? std::string(c.half) : paint::framed(c.half, c.squashRow, c.patchRow, c.patch);
-    return paint::outlined(paint::symmetric(fromGrid(grid, c.palette)), kOutline);
-}
+using paint::Creature;
 
 // ---- stage 0: the forest ----
 
@@ -728,9 +715,9 @@ void registerMonsterArt(SpriteBank& bank) {
         for (int i = 0; i < 4; ++i)
             for (int f = 0; f < 2; ++f)
                 add(bank, "monster" + std::to_string(stage) + "_" + std::to_string(i) + "_" + std::to_string(f),
-                    creatureFrame(*kStageMonsters[stage][i], f), kUnitsPerPixel);
+                    paint::creatureFrame(*kStageMonsters[stage][i], f, kOutline), kUnitsPerPixel);
     for (int f = 0; f < 2; ++f) {
-        add(bank, "fairy_" + std::to_string(f), creatureFrame(kFairy, f), kUnitsPerPixel);
+        add(bank, "fairy_" + std::to_string(f), paint::creatureFrame(kFairy, f, kOutline), kUnitsPerPixel);
         add(bank, "mimic_" + std::to_string(f), mimicFrame(f), kUnitsPerPixel);
     }
     for (int k = 0; k < 2; ++k)

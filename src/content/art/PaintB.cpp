@@ -87,4 +87,9 @@ Image painted(int w, int h, const std::function<uint32_t(float x, float y)>& at)
     return out;
 }
 
+Image creatureFrame(const Creature& c, int frame, uint32_t outline) {
+    std::string grid = frame == 0 ? std::string(c.half) : framed(c.half, c.squashRow, c.patchRow, c.patch);
+    return outlined(symmetric(fromGrid(grid, c.palette)), outline);
+}
+
 }  // namespace qb::art::paint
