@@ -30,10 +30,6 @@ constexpr Vec3 kPopUpPosi{0, 150, 0};
 constexpr float kPopUpFrom = 0.8f, kPopUpTo = 1.2f;
 constexpr double kPopUpSeconds = 0.8;
 
-void show(const ObjRef& o, bool shown) {
-    if (Object* p = o.get()) p->scale = shown ? Vec3(1, 1, 1) : Vec3(0, 0, 0);
-}
-
 void coverScreen() {
     if (Fade* f = Fade::instance.get()) f->FadeIn(kCoverClose);
 }
@@ -84,7 +80,7 @@ Sequence GameManager::StartSet() {
     co_await wait(kStartStep);
     DeleteBullet();
     Phase = 1;
-    show(PauseCanvas, false);
+    setShown(PauseCanvas, false);
     PlayerStatus::PlayerAlive[0] = PlayerStatus::PlayerAlive[1] = true;
     co_await wait(kStartStep);
     GetCoin = GetScore = GetMaseki = DefeatEnemyCount = 0;
@@ -161,9 +157,9 @@ void GameManager::PushPause() {
     if (PlayerAnimation::nowDeathAnimation || Gamestate != GameState::Play) return;
     world().setTimeScale(0);
     Gamestate = GameState::Pause;
-    show(PauseCanvas, true);
-    show(PauseWindowPrefab, true);
-    show(ResaultWindowPrefab, false);
+    setShown(PauseCanvas, true);
+    setShown(PauseWindowPrefab, true);
+    setShown(ResaultWindowPrefab, false);
 }
 
 void GameManager::PushPauseClose() {
@@ -171,8 +167,8 @@ void GameManager::PushPauseClose() {
     SetTotchButtonPosi();
     Gamestate = GameState::Play;
     world().setTimeScale(1);
-    show(PauseWindowPrefab, false);
-    show(PauseCanvas, false);
+    setShown(PauseWindowPrefab, false);
+    setShown(PauseCanvas, false);
 }
 
 void GameManager::PushResume() { PushPauseClose(); }
@@ -186,13 +182,13 @@ void GameManager::retry(GameState state, const ObjRef& window) {
     coverScreen();
     Gamestate = state;
     startSequence("StageStart", StageStart());
-    show(window, false);
+    setShown(window, false);
 }
 
 Sequence GameManager::StageStart() {
     world().setTimeScale(1);
     co_await wait(kCoverClose);
-    show(PauseCanvas, false);
+    setShown(PauseCanvas, false);
     world().loadScene("Battle");
 }
 
@@ -203,7 +199,7 @@ void GameManager::ResaultPushBackHome() { backHome(ResaultWindowPrefab); }
 void GameManager::backHome(const ObjRef& window) {
     SEManager::uise(kButtonSound);
     coverScreen();
-    show(window, false);
+    setShown(window, false);
     startSequence("BackHome", BackHome());
 }
 
@@ -241,10 +237,10 @@ void GameManager::DefeatBoss() {
 // The run is over: the result window banks it, the score is kept and reported.
 void GameManager::OpenResault() {
     Gamestate = GameState::Clear;
-    show(PauseCanvas, true);
+    setShown(PauseCanvas, true);
     if (ResaultWindow* r = ResaultWindow::instance.get()) r->SetStart();
-    show(PauseWindowPrefab, false);
-    show(ResaultWindowPrefab, false);
+    setShown(PauseWindowPrefab, false);
+    setShown(ResaultWindowPrefab, false);
     SendScore();
 }
 

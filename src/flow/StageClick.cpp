@@ -9,7 +9,7 @@ namespace qb {
 
 void StageClick::awake() {
     if (stagenum == 0) return;   // the first stage is always open
-    if (Object* m = Mask.get()) m->scale = GameManager::OpenStage < stagenum ? Vec3{1, 1, 1} : Vec3{0, 0, 0};
+    setShown(Mask, GameManager::OpenStage < stagenum);
 }
 
 void StageClick::Click() {

@@ -11,16 +11,8 @@ namespace qb {
 
 bool TitleManager::FirstLogin = false;
 
-namespace {
-
-void showPanel(const ObjRef& panel, bool shown) {
-    if (Object* o = panel.get()) o->scale = shown ? Vec3{1, 1, 1} : Vec3{0, 0, 0};
-}
-
-}  // namespace
-
 void TitleManager::awake() {
-    showPanel(SetLanguage, false);
+    setShown(SetLanguage, false);
     SaveLoad::LoadAll();
     ChooseLanguage::apply(ChooseLanguage::Language);
     startSequence("AwakeCor", AwakeCor());
@@ -37,7 +29,7 @@ Sequence TitleManager::AwakeCor() {
         co_return;
     }
     // The panel's language buttons choose the language; its start button calls LoadHome().
-    showPanel(SetLanguage, true);
+    setShown(SetLanguage, true);
 }
 
 void TitleManager::LoadHome() {
@@ -46,7 +38,7 @@ void TitleManager::LoadHome() {
 }
 
 Sequence TitleManager::LoadHomeCor() {
-    showPanel(SetLanguage, false);
+    setShown(SetLanguage, false);
     co_await wait(1);
     if (auto* fade = Fade::instance.get()) fade->FadeIn(0);
     co_await wait(0.5);

@@ -178,4 +178,10 @@ inline bool Component::alive() const { return owner_ && !dead_; }
 template <class T>
 Ref<T>::Ref(T* c) : obj_(c ? &c->object() : nullptr), comp_(c) {}
 
+// Windows and markers are shown at scale 1 and hidden at scale 0; a dead handle is left alone.
+inline void setShown(const ObjRef& o, bool shown) {
+    const float s = shown ? 1.0f : 0.0f;
+    if (Object* p = o.get()) p->scale = {s, s, s};
+}
+
 }  // namespace qb
