@@ -17,18 +17,8 @@
 namespace qb {
 namespace {
 
-void setShown(const ObjRef& o, bool shown) {
-    const float s = shown ? 1.0f : 0.0f;
-    if (Object* p = o.get()) p->scale = {s, s, s};
-}
-
 void setNumber(const Ref<Label>& l, int n) {
     if (Label* p = l.get()) p->setNumber(n);
-}
-
-// "240<color=#00ff00>(+120)</color>": the total with the bonus part in green.
-std::string withBonus(int total, int bonus) {
-    return std::to_string(total) + "<color=#00ff00>(+" + std::to_string(bonus) + ")</color>";
 }
 
 }  // namespace
@@ -53,8 +43,8 @@ void ResaultWindow::fixedUpdate() {
     setShown(RewordWindow, false);
     setShown(GetButtonMask, true);
     using G = GameManager;
-    if (Label* l = CoinText.get()) l->setText(withBonus(G::GetCoin + GetRewordCoin, G::GetCoin));
-    if (Label* l = GemText.get()) l->setText(withBonus(G::GetMaseki + 1, 1));
+    if (Label* l = CoinText.get()) l->setText(AdsReword::bonusText(G::GetCoin + GetRewordCoin, G::GetCoin));
+    if (Label* l = GemText.get()) l->setText(AdsReword::bonusText(G::GetMaseki + 1, 1));
     showChest(1);
 }
 

@@ -10,6 +10,10 @@ namespace qb {
 
 int AdsReword::type = 0;
 
+std::string AdsReword::bonusText(int total, int bonus) {
+    return std::to_string(total) + "<color=#00ff00>(+" + std::to_string(bonus) + ")</color>";
+}
+
 // The shop and the away reward live on the home screen: without them their kinds grant nothing.
 void AdsReword::ShowRewardResult() {
     switch (type) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace qb {
 
@@ -15,6 +16,10 @@ public:
     static int type;   // the kind being granted
 
     static void ShowRewardResult();   // any other kind grants nothing
+
+    // How a granted bonus reads: "240<color=#00ff00>(+120)</color>", the total with the bonus
+    // part in green.
+    static std::string bonusText(int total, int bonus);
 };
 
 }  // namespace qb

@@ -1,5 +1,6 @@
 #include "progression/QuitReword.h"
 
+#include "progression/AdsReword.h"
 #include "progression/SaveLoad.h"
 #include "services/SingleInstance.h"
 
@@ -19,7 +20,7 @@ void QuitReword::awake() { becomeInstance(*this, instance, false); }
 
 std::string QuitReword::rewardText(int coins, bool doubled) {
     if (!doubled) return std::to_string(coins);
-    return std::to_string(2 * coins) + "<color=#00ff00>(+" + std::to_string(coins) + ")</color>";
+    return AdsReword::bonusText(2 * coins, coins);
 }
 
 void QuitReword::RewordQuitGet() {
