@@ -49,7 +49,7 @@ bool Autoplay::pressButton(const char* name) {
     release();
     tapAt_ = b->object().worldPosition();
     s_.world().input().pointerDown(tapAt_);
-    tap_ = Tap::Down;
+    tapping_ = true;
     return true;
 }
 
@@ -60,9 +60,9 @@ void Autoplay::release() {
 
 void Autoplay::beforeFrame() {
     World& w = s_.world();
-    if (tap_ == Tap::Down) {   // a tap is a frame down, then up
+    if (tapping_) {   // a tap is a frame down, then up
         w.input().pointerUp(tapAt_);
-        tap_ = Tap::None;
+        tapping_ = false;
         wait_ = 6;
         return;
     }

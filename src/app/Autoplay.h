@@ -35,7 +35,7 @@ private:
     Session& s_;
     int stage_;
     int wait_ = 0;   // frames to leave the pointer alone after a tap
-    enum class Tap { None, Down } tap_ = Tap::None;
+    bool tapping_ = false;   // a button is held down for this frame
     Vec2 tapAt_;
     bool dragging_ = false;
     int dragHero_ = 0;   // the front hero when the finger went down

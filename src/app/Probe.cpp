@@ -86,6 +86,12 @@ std::string_view kindName(SoundKind k) {
 
 }  // namespace
 
+Json poolSizes() {
+    Json o = Json::object();
+    for (auto& [pool, size] : PoolSizes::instance().snapshot()) o.add(pool, Json::num(double(size)));
+    return o;
+}
+
 std::optional<Json> Probe::read(std::string_view name, std::string& error) {
     auto after = [&](std::string_view prefix) -> std::optional<std::string_view> {
         if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
@@ -116,11 +122,7 @@ std::optional<Json> Probe::read(std::string_view name, std::string& error) {
             .add("music", Json::num(world_.sound().musicVolume()))
             .add("effect", Json::num(world_.sound().effectVolume()));
     }
-    if (name == "pools") {
-        Json o = Json::object();
-        for (auto& [pool, size] : PoolSizes::instance().snapshot()) o.add(pool, Json::num(double(size)));
-        return o;
-    }
+    if (name == "pools") return poolSizes();
     if (name == "Time.timeScale") return Json::num(world_.timeScale());
     if (auto tag = after("count:")) return Json::num(double(world_.countTagged(*tag)));
     if (auto n = after("pos:")) {

@@ -13,6 +13,9 @@ namespace qb::app {
 // Reads and writes what a script names: shared fields, instance fields of the one live component
 // of a class, named objects (count:, pos:, scale:, text:), and the recorders (sounds, services,
 // volumes, pools). Errors name the cause.
+// Every pool's size by name, as `pools` and the summary show them.
+Json poolSizes();
+
 class Probe {
 public:
     explicit Probe(World& world) : world_(world) {}

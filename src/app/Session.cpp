@@ -6,9 +6,9 @@
 #include <iostream>
 
 #include "app/DataFolder.h"
+#include "app/Probe.h"
 #include "content/Content.h"
 #include "flow/GameManager.h"
-#include "platform/Pools.h"
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/RecordingSound.h"
 #include "platform/sdl/SdlText.h"
@@ -88,8 +88,6 @@ Json Session::summary() const {
     bool live = world_.sceneName() == "Battle" && !inResult_;
     Json phases = Json::array();
     for (int p : phases_) phases.items.push_back(Json::num(p));
-    Json pools = Json::object();
-    for (auto& [name, size] : PoolSizes::instance().snapshot()) pools.add(name, Json::num(double(size)));
     Json s = Json::object();
     s.add("frames", Json::num(double(frames_)))
         .add("seconds", Json::num(double(frames_) / fps_))
@@ -100,7 +98,7 @@ Json Session::summary() const {
         .add("kills", Json::num(double(kills_ + (live ? GameManager::DefeatEnemyCount : 0))))
         .add("max_phase", Json::num(maxPhase_))
         .add("phases", phases)
-        .add("pools", pools);
+        .add("pools", poolSizes());
     return Json::object().add("summary", s);
 }
 
