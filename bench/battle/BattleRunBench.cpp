@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 
+#include "support/Game.h"
 #include "content/Content.h"
 #include "flow/GameManager.h"
 #include "platform/Pools.h"
@@ -43,8 +44,8 @@ void BM_BattleTenMinutes(benchmark::State& state) {
         w.platform().clock = &clock;
         qb::content::registerContent(w);
         qb::SharedFields::instance().resetAll();
-        qb::GameManager::PlayCountTotal = 1;   // no tutorial
-        qb::GameManager::StageNum = 0;
+        qb::testing::game().progress.runsPlayed = 1;   // no tutorial
+        qb::testing::game().run.stage = 0;
         w.loadSceneNow("Battle");
         state.ResumeTiming();
         std::clock_t start = std::clock();
@@ -64,14 +65,14 @@ void BM_BattleTenMinutes(benchmark::State& state) {
                 warmAllocs += double(qb::heapAllocationCount() - before);
                 warmFrames += 1;
             }
-            phase = std::max(phase, double(qb::GameManager::Phase));
+            phase = std::max(phase, double(qb::testing::game().run.phase));
             if (f % kFps == 0) {   // sampled once a second: the sampling is not what is measured
                 double& pools = t < 120 ? poolsEarly : poolsLate;
                 double& objects = t < 120 ? objectsEarly : objectsLate;
                 pools = std::max(pools, double(poolTotal()));
                 objects = std::max(objects, double(w.liveObjectCount()));
             }
-            if (qb::GameManager::Gamestate == qb::GameState::Clear) {
+            if (qb::testing::game().run.state == qb::GameState::Clear) {
                 ++runs;
                 w.input().pointerUp(press);
                 w.loadSceneNow("Battle");

@@ -82,12 +82,12 @@ void Autoplay::beforeFrame() {
     }
     if (scene != "Battle") return;
     if (pressButton("Tutrial.CloseButton")) return;
-    if (GameManager::Gamestate == GameState::Clear) {
+    if (session(World::current()).run.state == GameState::Clear) {
         release();
         if (pressButton("ResaultWindow.PushRetry")) wait_ = 30;
         return;
     }
-    if (GameManager::Gamestate == GameState::Play) playBattle();
+    if (session(World::current()).run.state == GameState::Play) playBattle();
 }
 
 void Autoplay::collectThreats() {
@@ -168,7 +168,7 @@ float Autoplay::appeal(float x) const {
 
 void Autoplay::playBattle() {
     World& w = s_.world();
-    int front = TotchChange::nowFrontChara;
+    int front = session(World::current()).heroes.front;
     Object* hero = w.find(front == 0 ? "Player" : "Player1");
     Object* other = w.find(front == 0 ? "Player1" : "Player");
     if (!hero) return;
@@ -193,7 +193,7 @@ void Autoplay::playBattle() {
     // Swap when the front hero has nowhere safe to go and the other one stands safer.
     float here = danger(at.x, at.y);
     if (other && here > kSafeDanger * 3 && danger(bestX, at.y) > kSafeDanger * 3 &&
-        PlayerStatus::PlayerAlive[size_t(1 - front)]) {
+        session(World::current()).heroes.alive[size_t(1 - front)]) {
         Vec2 o = other->worldPosition();
         if (danger(o.x, at.y) < here * 0.5f && pressButton("TotchChange.ChangeButton")) return;
     }
@@ -202,12 +202,12 @@ void Autoplay::playBattle() {
 
 void Autoplay::dragFrontTo(float x) {
     World& w = s_.world();
-    Object* hero = w.find(TotchChange::nowFrontChara == 0 ? "Player" : "Player1");
+    Object* hero = w.find(session(World::current()).heroes.front == 0 ? "Player" : "Player1");
     if (!hero) return;
     // The finger's displacement was measured from the old front hero: start a new press.
-    if (dragging_ && dragHero_ != TotchChange::nowFrontChara) release();
+    if (dragging_ && dragHero_ != session(World::current()).heroes.front) release();
     if (!dragging_) {
-        dragHero_ = TotchChange::nowFrontChara;
+        dragHero_ = session(World::current()).heroes.front;
         pressAt_ = kDragStart;
         heroAtPress_ = hero->position.x;
         w.input().pointerDown(pressAt_);

@@ -63,14 +63,14 @@ void Session::runSeconds(double s) { runFrames(std::lround(s * fps_)); }
 
 void Session::tally() {
     bool battle = world_.sceneName() == "Battle";
-    if (battle) maxPhase_ = std::max(maxPhase_, GameManager::Phase);
-    bool result = battle && GameManager::Gamestate == GameState::Clear;
+    if (battle) maxPhase_ = std::max(maxPhase_, session(World::current()).run.phase);
+    bool result = battle && session(World::current()).run.state == GameState::Clear;
     if (result && !inResult_) {
         ++runs_;
-        phases_.push_back(GameManager::Phase);
-        bestScore_ = std::max(bestScore_, GameManager::GetScore);
-        coins_ += GameManager::GetCoin;
-        kills_ += GameManager::DefeatEnemyCount;
+        phases_.push_back(session(World::current()).run.phase);
+        bestScore_ = std::max(bestScore_, session(World::current()).run.score);
+        coins_ += session(World::current()).run.coins;
+        kills_ += session(World::current()).run.kills;
     }
     inResult_ = result;
 }
@@ -92,10 +92,10 @@ Json Session::summary() const {
     s.add("frames", Json::num(double(frames_)))
         .add("seconds", Json::num(double(frames_) / fps_))
         .add("runs", Json::num(runs_))
-        .add("score", Json::num(GameManager::GetScore))
-        .add("best_score", Json::num(std::max(bestScore_, live ? GameManager::GetScore : 0)))
-        .add("coins", Json::num(double(coins_ + (live ? GameManager::GetCoin : 0))))
-        .add("kills", Json::num(double(kills_ + (live ? GameManager::DefeatEnemyCount : 0))))
+        .add("score", Json::num(session(World::current()).run.score))
+        .add("best_score", Json::num(std::max(bestScore_, live ? session(World::current()).run.score : 0)))
+        .add("coins", Json::num(double(coins_ + (live ? session(World::current()).run.coins : 0))))
+        .add("kills", Json::num(double(kills_ + (live ? session(World::current()).run.kills : 0))))
         .add("max_phase", Json::num(maxPhase_))
         .add("phases", phases)
         .add("pools", poolSizes());

@@ -12,10 +12,12 @@
 #include "progression/ProgressionFields.h"
 #include "services/ServicesFields.h"
 #include "stages/StagesFields.h"
+#include "state/PublishedFields.h"
 
 namespace qb::content {
 
 void registerContent(World& w) {
+    registerPublishedFields();
     registerFlowFields();
     registerStagesFields();
     registerHeroesFields();

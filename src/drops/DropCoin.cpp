@@ -13,7 +13,7 @@ void DropCoin::onTrigger(Object& other) {
 
 // Once the result window is open the run's coins are banked: a late coin stays on the hero.
 void DropCoin::GetCoin() {
-    if (GameManager::Gamestate == GameState::Clear) return;
+    if (game().run.state == GameState::Clear) return;
     SEManager::battlese(1);
     if (GameManager* gm = GameManager::instance.get()) gm->GetCoinCount(CoinNum);
     park();

@@ -8,8 +8,8 @@ namespace qb {
 
 void DropEXP::onTrigger(Object& other) {
     if (Get) return;
-    GetChara = TotchChange::nowFrontChara;
-    if (PlayerAnimation::nowDeathAnimation) GetChara = 1 - GetChara;
+    GetChara = game().heroes.front;
+    if (game().heroes.fallShowing) GetChara = 1 - GetChara;
     if (other.hasTag("GetCoin") || other.hasTag("GetCoin1")) TotchCollision(GetChara);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
+#include "state/GameSession.h"
 #include "drops/DropFall.h"
 #include "platform/Object.h"
 
 namespace qb {
 
 // A gem: counted the moment it touches either pickup zone, with no flight.
-class DropMaseki : public Component {
+class DropMaseki : public GameComponent {
 public:
     QB_COMPONENT(DropMaseki)
 

@@ -6,13 +6,15 @@
 #include "drops/ExpCoinManager.h"
 #include "platform/Pools.h"
 #include "platform/Registry.h"
+#include "platform/World.h"
+#include "state/GameSession.h"
 
 namespace qb {
 namespace {
 
-void addPool(const char* name, std::vector<ObjRef>& list) {
-    SharedFields::instance().addList(name, list);
-    PoolSizes::instance().add(name, [&list] { return list.size(); });
+// A pool as the driver counts it: its length in the current world's session.
+void addPool(const char* name, std::vector<ObjRef>& (*list)(GameSession&)) {
+    PoolSizes::instance().add(name, [list] { return list(session(World::current())).size(); });
 }
 
 }  // namespace
@@ -21,10 +23,10 @@ void registerDropsFields() {
     static bool done = false;
     if (done) return;
     done = true;
-    addPool("ExpCoinManager.DropExpList", ExpCoinManager::DropExpList);
-    addPool("ExpCoinManager.DropCoinList", ExpCoinManager::DropCoinList);
-    addPool("ExpCoinManager.DropMasekiList", ExpCoinManager::DropMasekiList);
-    addPool("ExpCoinManager.ScoreList", ExpCoinManager::ScoreList);
+    addPool("ExpCoinManager.DropExpList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.expDrops; });
+    addPool("ExpCoinManager.DropCoinList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.coinDrops; });
+    addPool("ExpCoinManager.DropMasekiList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.gemDrops; });
+    addPool("ExpCoinManager.ScoreList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.scorePopups; });
 
     auto& f = InstanceFields::instance();
     f.add<DropCoin, int>("CoinNum", &DropCoin::CoinNum);

@@ -9,14 +9,6 @@
 
 namespace qb {
 
-const Template* ExpCoinManager::DropExp = nullptr;
-const Template* ExpCoinManager::DropCoin = nullptr;
-const Template* ExpCoinManager::DropMaseki = nullptr;
-const Template* ExpCoinManager::Score = nullptr;
-std::vector<ObjRef> ExpCoinManager::DropExpList;
-std::vector<ObjRef> ExpCoinManager::DropCoinList;
-std::vector<ObjRef> ExpCoinManager::DropMasekiList;
-std::vector<ObjRef> ExpCoinManager::ScoreList;
 
 namespace {
 Object* battleCanvas() {
@@ -25,10 +17,10 @@ Object* battleCanvas() {
 }
 
 void clearPools() {
-    ExpCoinManager::DropExpList.clear();
-    ExpCoinManager::DropCoinList.clear();
-    ExpCoinManager::DropMasekiList.clear();
-    ExpCoinManager::ScoreList.clear();
+    session(World::current()).battle.expDrops.clear();
+    session(World::current()).battle.coinDrops.clear();
+    session(World::current()).battle.gemDrops.clear();
+    session(World::current()).battle.scorePopups.clear();
 }
 }  // namespace
 
@@ -36,16 +28,16 @@ void clearPools() {
 void ExpCoinManager::start() {
     clearPools();
     World& w = world();
-    Score = w.findTemplate(kScorePath);
-    DropMaseki = w.findTemplate(kMasekiPath);
-    DropExp = w.findTemplate(kExpPath);
-    DropCoin = w.findTemplate(kCoinPath);
+    game().battle.scoreTemplate = w.findTemplate(kScorePath);
+    game().battle.gemTemplate = w.findTemplate(kMasekiPath);
+    game().battle.expTemplate = w.findTemplate(kExpPath);
+    game().battle.coinTemplate = w.findTemplate(kCoinPath);
 }
 
 // Handles and templates must not outlive their world: a later world could reuse the slots.
 ExpCoinManager::~ExpCoinManager() {
     clearPools();
-    DropExp = DropCoin = DropMaseki = Score = nullptr;
+    game().battle.expTemplate = game().battle.coinTemplate = game().battle.gemTemplate = game().battle.scoreTemplate = nullptr;
 }
 
 Object* ExpCoinManager::placeDrop(std::vector<ObjRef>& pool, const Template* t, Vec3 posi) {
@@ -67,29 +59,29 @@ Object* ExpCoinManager::placeDrop(std::vector<ObjRef>& pool, const Template* t, 
 }
 
 void ExpCoinManager::DropExpMake(Vec3 posi, int num) {
-    if (Object* o = placeDrop(DropExpList, DropExp, posi))
+    if (Object* o = placeDrop(session(World::current()).battle.expDrops, session(World::current()).battle.expTemplate, posi))
         if (auto* d = o->get<DropEXP>()) d->EXPNum = num;
 }
 
 void ExpCoinManager::DropCoinMake(Vec3 posi, int num) {
-    if (Object* o = placeDrop(DropCoinList, DropCoin, posi))
+    if (Object* o = placeDrop(session(World::current()).battle.coinDrops, session(World::current()).battle.coinTemplate, posi))
         if (auto* d = o->get<qb::DropCoin>()) d->CoinNum = num;
 }
 
-void ExpCoinManager::DropMasekiMake(Vec3 posi) { placeDrop(DropMasekiList, DropMaseki, posi); }
+void ExpCoinManager::DropMasekiMake(Vec3 posi) { placeDrop(session(World::current()).battle.gemDrops, session(World::current()).battle.gemTemplate, posi); }
 
 void ExpCoinManager::ScoreMake(int num, Vec3 posi) {
     Object* popup = nullptr;
-    for (const ObjRef& r : ScoreList)
+    for (const ObjRef& r : session(World::current()).battle.scorePopups)
         if (Object* o = r.get(); o && o->get<ScoreAnimation>() && o->get<ScoreAnimation>()->isFree()) {
             popup = o;
             break;
         }
     if (!popup) {
         Object* canvas = battleCanvas();
-        if (!canvas || !Score) return;
-        popup = &World::current().instantiate(*Score, canvas, posi);
-        ScoreList.emplace_back(*popup);
+        if (!canvas || !session(World::current()).battle.scoreTemplate) return;
+        popup = &World::current().instantiate(*session(World::current()).battle.scoreTemplate, canvas, posi);
+        session(World::current()).battle.scorePopups.emplace_back(*popup);
     }
     popup->position = posi;
     if (auto* a = popup->get<ScoreAnimation>()) a->StartAnimation(num);

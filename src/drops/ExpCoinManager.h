@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <vector>
 
 #include "platform/Math.h"
@@ -10,7 +11,7 @@ struct Template;
 
 // Places what defeated enemies leave: experience orbs, coins, gems and score pop-ups, each kind
 // from its own pool on the battle canvas.
-class ExpCoinManager : public Component {
+class ExpCoinManager : public GameComponent {
 public:
     QB_COMPONENT(ExpCoinManager)
     ~ExpCoinManager() override;
@@ -21,14 +22,6 @@ public:
     static constexpr const char* kCoinPath = "Images/UI/DropCoinPrefab";
     static constexpr size_t kDropChildIndex = 2;   // drops draw above the canvas's first two children
 
-    static const Template* DropExp;
-    static const Template* DropCoin;
-    static const Template* DropMaseki;
-    static const Template* Score;
-    static std::vector<ObjRef> DropExpList;
-    static std::vector<ObjRef> DropCoinList;
-    static std::vector<ObjRef> DropMasekiList;
-    static std::vector<ObjRef> ScoreList;
 
     void start() override;
 

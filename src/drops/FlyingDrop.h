@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include "drops/DropFall.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -7,7 +8,7 @@ namespace qb {
 
 // A drop that, once touched, flies into a hero's marker and is counted when it arrives (coins,
 // experience orbs). `Get` keeps a second contact during the flight from counting it twice.
-class FlyingDrop : public Component {
+class FlyingDrop : public GameComponent {
 public:
     float UnderLine = DropFall::kUnderLine;
     bool Get = false;

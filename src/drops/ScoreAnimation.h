@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Object.h"
 #include "platform/Sequence.h"
 #include "platform/Widgets.h"
@@ -6,7 +7,7 @@
 namespace qb {
 
 // A score pop-up: grows in, stays, shrinks to nothing (free again for its pool) and parks.
-class ScoreAnimation : public Component {
+class ScoreAnimation : public GameComponent {
 public:
     QB_COMPONENT(ScoreAnimation)
 

@@ -18,7 +18,7 @@ Vec2 turned(Vec2 v, float deg) {
 }  // namespace
 
 void BossAction::awake() {
-    BossLevel = GameManager::Phase;
+    BossLevel = game().run.phase;
     WaitTime = pattern().WaitTime;
     startSequence("Move", Move());
 }
@@ -79,7 +79,7 @@ void BossAction::fire(const BossAttack& a) {
 void BossAction::shoot(int bullet, Vec2 v, float rotationBase) {
     if (bullet < 0 || size_t(bullet) >= BossBullet.size() || !BossBullet[size_t(bullet)]) return;
     if (Object* b = fireBullet(*BossBullet[size_t(bullet)], object().position, v, rotationBase))
-        GameManager::BossBulletList.emplace_back(*b);
+        game().battle.bossBullets.emplace_back(*b);
 }
 
 void BossAction::fanShot(int bullet, float length, float angle, float rotationBase) {
@@ -108,7 +108,7 @@ bool BossAction::frontHeroMarker(Vec2& out) const {
     Object* canvas = battleCanvas();
     if (!canvas || !GameManager::instance) return false;
     const auto& markers = GameManager::instance->PlayerPosition;
-    const size_t front = size_t(TotchChange::nowFrontChara);
+    const size_t front = size_t(game().heroes.front);
     if (front >= markers.size()) return false;
     Object* marker = markers[front].get();
     if (!marker) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <array>
 #include <span>
 #include <vector>
@@ -16,7 +17,7 @@ struct Template;
 // The frame every boss shares: it flies in, then starts one attack at a time, waits a fixed time
 // per attack and repeats until it dies. Each boss is a BossPattern, plus an override of attack()
 // where one of its attacks is more than shots.
-class BossAction : public Component {
+class BossAction : public GameComponent {
 public:
     std::vector<const Template*> BossBullet;   // bullets and summons, by index
     int BossLevel = 0;                         // the run's cycle when the boss came

@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <vector>
 
 #include "platform/Object.h"
@@ -10,7 +11,7 @@
 namespace qb {
 
 // The four-picture explosion where a monster dies; parks itself when done.
-class DeathEffect : public Component {
+class DeathEffect : public GameComponent {
 public:
     QB_COMPONENT(DeathEffect)
 

@@ -6,22 +6,20 @@
 
 namespace qb {
 
-const Template* DeathEffectManager::DeathEffect = nullptr;
-std::vector<ObjRef> DeathEffectManager::EffectList;
 
 void DeathEffectManager::awake() {
-    EffectList.clear();
-    DeathEffect = world().findTemplate(kPath);
+    game().battle.explosions.clear();
+    game().battle.explosionTemplate = world().findTemplate(kPath);
 }
 
 // Handles and templates must not outlive their world: a later world could reuse the slots.
 DeathEffectManager::~DeathEffectManager() {
-    DeathEffect = nullptr;
-    EffectList.clear();
+    game().battle.explosionTemplate = nullptr;
+    game().battle.explosions.clear();
 }
 
 void DeathEffectManager::EffectStart(Vec3 posi) {
-    if (Object* o = takeEffect(EffectList, DeathEffect, posi))
+    if (Object* o = takeEffect(session(World::current()).battle.explosions, session(World::current()).battle.explosionTemplate, posi))
         if (auto* explosion = o->get<qb::DeathEffect>()) explosion->StartEffect();
 }
 

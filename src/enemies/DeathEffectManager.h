@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <vector>
 
 #include "platform/Math.h"
@@ -9,13 +10,11 @@ namespace qb {
 struct Template;
 
 // Owner of the explosion pool.
-class DeathEffectManager : public Component {
+class DeathEffectManager : public GameComponent {
 public:
     QB_COMPONENT(DeathEffectManager)
 
     static constexpr const char* kPath = "Effect/Prefab/DeathEffect";
-    static const Template* DeathEffect;
-    static std::vector<ObjRef> EffectList;
 
     ~DeathEffectManager() override;
     void awake() override;

@@ -13,7 +13,7 @@ void DirectAttack::onTrigger(Object& other) {
     if (!hero) return;
     std::fputs("死\n", stderr);
     fellFrontHero(*hero);
-    std::erase(StageManager::MonsterList, ObjRef(object()));
+    std::erase(game().battle.monsters, ObjRef(object()));
     object().destroy();
 }
 

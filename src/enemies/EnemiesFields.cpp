@@ -12,14 +12,15 @@
 #include "enemies/SummonMonsterHP.h"
 #include "platform/Pools.h"
 #include "platform/Registry.h"
+#include "platform/World.h"
+#include "state/GameSession.h"
 
 namespace qb {
 namespace {
 
-template <class List>
-void addPool(const char* name, List& list) {
-    SharedFields::instance().addList(name, list);
-    PoolSizes::instance().add(name, [&list] { return list.size(); });
+// A pool as the driver counts it: its length in the current world's session.
+void addPool(const char* name, std::vector<ObjRef>& (*list)(GameSession&)) {
+    PoolSizes::instance().add(name, [list] { return list(session(World::current())).size(); });
 }
 
 // Every boss reads alike in a dump, its HP included (which lives on its MonsterHP).
@@ -48,10 +49,10 @@ void registerEnemiesFields() {
     static bool done = false;
     if (done) return;
     done = true;
-    addPool("HitEffectManager.HitList", HitEffectManager::HitList);
-    addPool("HitEffectManager.HitList1", HitEffectManager::HitList1);
-    addPool("HitEffectManager.HitList2", HitEffectManager::HitList2);
-    addPool("DeathEffectManager.EffectList", DeathEffectManager::EffectList);
+    addPool("HitEffectManager.HitList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.sparks[0]; });
+    addPool("HitEffectManager.HitList1", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.sparks[1]; });
+    addPool("HitEffectManager.HitList2", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.sparks[2]; });
+    addPool("DeathEffectManager.EffectList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.explosions; });
 
     auto& f = InstanceFields::instance();
     f.add("HP", &MonsterHP::HP);

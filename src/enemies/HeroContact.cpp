@@ -4,18 +4,19 @@
 #include "heroes/PlayerStatus.h"
 #include "heroes/TotchChange.h"
 #include "platform/Object.h"
+#include "state/GameSession.h"
 
 namespace qb {
 
 PlayerAnimation* standingFrontHero(Object& other) {
-    const int front = TotchChange::nowFrontChara;
+    const int front = session(World::current()).heroes.front;
     const bool isFront = (other.hasTag("Player") && front == 0) || (other.hasTag("Player1") && front == 1);
-    if (!isFront || !PlayerStatus::PlayerAlive[size_t(front)]) return nullptr;
+    if (!isFront || !session(World::current()).heroes.alive[size_t(front)]) return nullptr;
     return other.get<PlayerAnimation>();
 }
 
 void fellFrontHero(PlayerAnimation& hero) {
-    PlayerStatus::PlayerAlive[size_t(TotchChange::nowFrontChara)] = false;
+    session(World::current()).heroes.alive[size_t(session(World::current()).heroes.front)] = false;
     hero.Death();
 }
 

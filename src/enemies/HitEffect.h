@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <vector>
 
 #include "platform/Object.h"
@@ -10,7 +11,7 @@
 namespace qb {
 
 // The two-picture spark where a hero bullet hits; parks itself when done.
-class HitEffect : public Component {
+class HitEffect : public GameComponent {
 public:
     QB_COMPONENT(HitEffect)
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <array>
 #include <vector>
 
@@ -10,16 +11,12 @@ namespace qb {
 struct Template;
 
 // Owner of the three spark pools, one per look of hero shot; never shared between looks.
-class HitEffectManager : public Component {
+class HitEffectManager : public GameComponent {
 public:
     QB_COMPONENT(HitEffectManager)
 
     static constexpr std::array<const char*, 3> kPaths{"Effect/Prefab/HitEffect", "Effect/Prefab/HitEffect1",
                                                        "Effect/Prefab/HitEffect2"};
-    static std::array<const Template*, 3> HitEffect;
-    static std::vector<ObjRef> HitList;
-    static std::vector<ObjRef> HitList1;
-    static std::vector<ObjRef> HitList2;
 
     ~HitEffectManager() override;
     void awake() override;

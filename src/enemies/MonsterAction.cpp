@@ -10,7 +10,7 @@ namespace qb {
 namespace {
 
 // Down shots speed up with every cycle of the run, read at the moment of the shot.
-float downShotSpeed() { return 300.0f + 50.0f * float(GameManager::Phase); }
+float downShotSpeed() { return 300.0f + 50.0f * float(session(World::current()).run.phase); }
 float randomReal(float a, float b) { return World::current().random().real(a, b); }
 
 }  // namespace
@@ -52,7 +52,7 @@ Sequence MonsterAction::StartMove() {
 Sequence MonsterAction::pattern0() {
     co_await wait(0.5);
     switchMoverOn();
-    if (GameManager::StageNum < 2) co_return;
+    if (game().run.stage < 2) co_return;
     co_await wait(randomReal(1, 1.5f));
     downShot(0, downShotSpeed(), 0);
 }
@@ -109,7 +109,7 @@ Sequence MonsterAction::pattern8() {
 Sequence MonsterAction::pattern9() {
     co_await growIn(0.5f);
     for (int i = 0; i < 5; ++i) {
-        sprayShot(0.5f + 0.1f * float(GameManager::Phase));
+        sprayShot(0.5f + 0.1f * float(game().run.phase));
         co_await wait(1);
     }
     world().tweens().moveY(object(), 1400, 2.5).ease(Ease::Linear);
@@ -125,9 +125,9 @@ Sequence MonsterAction::pattern10() {
 
 Sequence MonsterAction::pattern11() {
     co_await growIn(1);
-    for (int c = 0; c < GameManager::StageNum * 10 + 30; ++c) {
+    for (int c = 0; c < game().run.stage * 10 + 30; ++c) {
         sprayShot(0.5f);
-        co_await wait(0.5 - 0.1 * GameManager::StageNum);
+        co_await wait(0.5 - 0.1 * game().run.stage);
     }
     world().tweens().moveY(object(), myposi.y + 1300, 2).ease(Ease::Linear);
     startSequence("ShakeMove2", ShakeMove2());
@@ -138,11 +138,11 @@ Sequence MonsterAction::pattern12() {
     switchMoverOn();
     startSequence("ShakeMove", ShakeMove());
     co_await wait(1);
-    for (int c = 0; c < GameManager::StageNum * 10 + 50; ++c) {
+    for (int c = 0; c < game().run.stage * 10 + 50; ++c) {
         // Once it has drifted off to a side at a shot time, it never shoots again.
         if (object().position.x < -600 || object().position.x > 600) co_return;
         sprayShot(0.5f);
-        co_await wait(0.5 - 0.1 * GameManager::StageNum);
+        co_await wait(0.5 - 0.1 * game().run.stage);
     }
 }
 

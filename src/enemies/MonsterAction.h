@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Sequence.h"
@@ -9,7 +10,7 @@ namespace qb {
 struct Template;
 
 // The scripted movement and shooting of an ordinary monster, pattern ActionNumber (0 to 12).
-class MonsterAction : public Component {
+class MonsterAction : public GameComponent {
 public:
     QB_COMPONENT(MonsterAction)
 

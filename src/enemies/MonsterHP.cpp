@@ -31,15 +31,15 @@ Vec3 scattered(Vec3 p, float spread) {
 void MonsterHP::awake() {
     Alive = true;
     if (isBoss) {
-        EXP = StageManager::bossEXP;
-        COIN = StageManager::bossCoin;
-        SCORE = StageManager::bossScore;
-        HP = StageManager::bossHP;
+        EXP = game().figures.bossExp;
+        COIN = game().figures.bossCoin;
+        SCORE = game().figures.bossScore;
+        HP = game().figures.bossHp;
     } else {
-        EXP = StageManager::enemyEXP;
-        COIN = StageManager::enemyCoin;
-        SCORE = StageManager::enemyScore;
-        HP = StageManager::enemyHP;
+        EXP = game().figures.enemyExp;
+        COIN = game().figures.enemyCoin;
+        SCORE = game().figures.enemyScore;
+        HP = game().figures.enemyHp;
     }
     if (isMimic) {
         SCORE *= kMimicFactor;
@@ -63,7 +63,7 @@ void MonsterHP::Damage(int damage) {
     if (Gauge* g = slider.get()) g->value = float(HP);
     if (HP > 0) return;
     Alive = false;
-    GameManager::DefeatEnemyCount += 1;
+    game().run.kills += 1;
     startSequence("DeathEffect", DeathEffect());
 }
 
@@ -104,7 +104,7 @@ void MonsterHP::drops() {
     } else {
         lotteryMonster();
     }
-    std::erase(StageManager::MonsterList, ObjRef(object()));
+    std::erase(game().battle.monsters, ObjRef(object()));
     if (isBoss && GameManager::instance) GameManager::instance->DefeatBoss();
     object().destroy();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Object.h"
 #include "platform/Sequence.h"
 #include "platform/Widgets.h"
@@ -7,7 +8,7 @@ namespace qb {
 
 // Hit points of an ordinary monster, the mimic or a boss; its death plays the explosions and
 // leaves the score, coins, orbs and maybe a chest.
-class MonsterHP : public Component {
+class MonsterHP : public GameComponent {
 public:
     QB_COMPONENT(MonsterHP)
 

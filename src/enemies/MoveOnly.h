@@ -1,11 +1,12 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Object.h"
 
 namespace qb {
 
 // A plain mover: shifts its object by a fixed step every physics step while Move is on, and
 // removes the object once it has left the field.
-class MoveOnly : public Component {
+class MoveOnly : public GameComponent {
 public:
     QB_COMPONENT(MoveOnly)
 

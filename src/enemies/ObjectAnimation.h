@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <vector>
 
 #include "platform/Object.h"
@@ -10,7 +11,7 @@
 namespace qb {
 
 // An endless picture loop.
-class ObjectAnimation : public Component {
+class ObjectAnimation : public GameComponent {
 public:
     QB_COMPONENT(ObjectAnimation)
 

@@ -5,7 +5,7 @@
 namespace qb {
 
 // 2, 4, 6, 8 hits in the four stages.
-void ObjectHP::awake() { setUp(2 * GameManager::StageNum + 2); }
+void ObjectHP::awake() { setUp(2 * game().run.stage + 2); }
 
 void ObjectHP::fixedUpdate() {
     if (!Alive) return;   // an opening chest stands still

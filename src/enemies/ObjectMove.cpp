@@ -5,6 +5,6 @@
 namespace qb {
 
 // 5, 10, 15, 20 hits in the four stages.
-void ObjectMove::awake() { setUp(5 * GameManager::StageNum + 5); }
+void ObjectMove::awake() { setUp(5 * game().run.stage + 5); }
 
 }  // namespace qb

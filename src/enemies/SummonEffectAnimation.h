@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Object.h"
 #include "platform/Sequence.h"
 #include "platform/Tween.h"
@@ -6,7 +7,7 @@
 namespace qb {
 
 // The magic circle that announces a summoned monster: grows in spinning, shrinks, parks.
-class SummonEffectAnimation : public Component {
+class SummonEffectAnimation : public GameComponent {
 public:
     QB_COMPONENT(SummonEffectAnimation)
 

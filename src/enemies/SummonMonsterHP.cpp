@@ -9,7 +9,7 @@ namespace qb {
 
 void SummonMonsterHP::awake() {
     Alive = true;
-    HP = StageManager::enemyHP;
+    HP = game().figures.enemyHp;
     SetHPSlider();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Object.h"
 #include "platform/Widgets.h"
 
 namespace qb {
 
 // Health of a monster a boss summons: it dies without score, drops or count.
-class SummonMonsterHP : public Component {
+class SummonMonsterHP : public GameComponent {
 public:
     QB_COMPONENT(SummonMonsterHP)
 

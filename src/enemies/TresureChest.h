@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <vector>
 
 #include "platform/Object.h"
@@ -10,7 +11,7 @@ namespace qb {
 
 // What both chest components share: hit points, the opening under fire and its drops. The
 // components differ only in their hit points and in whether they fall.
-class TresureChest : public Component {
+class TresureChest : public GameComponent {
 public:
     int HP = 0;
     int COIN = 5;                 // coins carried by each coin dropped

@@ -8,8 +8,8 @@ namespace qb {
 void BGSlide::start() {
     GameManager* gm = GameManager::instance.get();
     Picture* p = image.get();
-    if (!gm || !p || GameManager::StageNum < 0 || size_t(GameManager::StageNum) >= gm->BGSprite.size()) return;
-    p->setSprite(gm->BGSprite[size_t(GameManager::StageNum)]);
+    if (!gm || !p || game().run.stage < 0 || size_t(game().run.stage) >= gm->BGSprite.size()) return;
+    p->setSprite(gm->BGSprite[size_t(game().run.stage)]);
 }
 
 void BGSlide::scroll(Object& o) {

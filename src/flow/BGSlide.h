@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Object.h"
 
 namespace qb {
@@ -7,7 +8,7 @@ class Picture;
 
 // The battle's scrolling background: shows the current stage's picture and slides down, jumping
 // back to the top once it has left the screen.
-class BGSlide : public Component {
+class BGSlide : public GameComponent {
 public:
     QB_COMPONENT(BGSlide)
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Function.h"
 #include "platform/Object.h"
 #include "platform/Sequence.h"
@@ -8,7 +9,7 @@ namespace qb {
 class Panel;
 
 // The screen cover of every scene change: one for the whole program, drawn above everything.
-class Fade : public Component {
+class Fade : public GameComponent {
 public:
     QB_COMPONENT(Fade)
     using Action = InplaceFunction<void()>;

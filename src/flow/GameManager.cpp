@@ -37,20 +37,6 @@ void coverScreen() {
 }  // namespace
 
 Ref<GameManager> GameManager::instance;
-int GameManager::GetCoin = 0;
-int GameManager::GetScore = 0;
-int GameManager::GetMaseki = 0;
-int GameManager::DefeatEnemyCount = 0;
-int GameManager::Phase = 0;
-int GameManager::OpenStage = 0;
-int GameManager::GetTotalCoin = 0;
-int GameManager::PlayCountTotal = 0;
-int GameManager::DefeatTotalEnemyCount = 0;
-int GameManager::GetMAXCoin = 100;
-std::vector<ObjRef> GameManager::BossBulletList;
-std::vector<int> GameManager::HiScore{0, 0, 0, 0};
-GameState GameManager::Gamestate = GameState::Wait;
-int GameManager::StageNum = 1;
 
 // A handle outlives its world: left set, it could match an object of the next world.
 GameManager::~GameManager() {
@@ -66,32 +52,32 @@ void GameManager::awake() {
 }
 
 void GameManager::start() {
-    Gamestate = GameState::Wait;
+    game().run.state = GameState::Wait;
     startSequence("StartSet", StartSet());
 }
 
 void GameManager::fixedUpdate() {
     // A hero's death sequence owns the time scale while it runs.
-    if (PlayerAnimation::nowDeathAnimation) return;
-    world().setTimeScale(Gamestate == GameState::Pause ? 0 : 1);
+    if (game().heroes.fallShowing) return;
+    world().setTimeScale(game().run.state == GameState::Pause ? 0 : 1);
 }
 
 Sequence GameManager::StartSet() {
     co_await wait(kStartStep);
     DeleteBullet();
-    Phase = 1;
+    game().run.phase = 1;
     setShown(PauseCanvas, false);
-    PlayerStatus::PlayerAlive[0] = PlayerStatus::PlayerAlive[1] = true;
+    game().heroes.alive[0] = game().heroes.alive[1] = true;
     co_await wait(kStartStep);
-    GetCoin = GetScore = GetMaseki = DefeatEnemyCount = 0;
+    game().run.coins = game().run.score = game().run.gems = game().run.kills = 0;
     co_await wait(kStartStep);
-    if (Label* l = CoinText.get()) l->setNumber(GetCoin);
-    if (Label* l = ScoreText.get()) l->setNumber(GetScore);
-    if (Label* l = MasekiText.get()) l->setNumber(GetMaseki);
+    if (Label* l = CoinText.get()) l->setNumber(game().run.coins);
+    if (Label* l = ScoreText.get()) l->setNumber(game().run.score);
+    if (Label* l = MasekiText.get()) l->setNumber(game().run.gems);
     co_await wait(kStartStep);
-    if (Label* l = StageText.get()) l->setText("Stage" + std::to_string(StageNum + 1));
-    PlayerStatus::PlayerEXP[0] = PlayerStatus::PlayerEXP[1] = 0;
-    PlayerStatus::PlayerLv[0] = PlayerStatus::PlayerLv[1] = 1;
+    if (Label* l = StageText.get()) l->setText("Stage" + std::to_string(game().run.stage + 1));
+    game().heroes.exp[0] = game().heroes.exp[1] = 0;
+    game().heroes.level[0] = game().heroes.level[1] = 1;
     co_await wait(kStartStep);
     for (auto& g : eXPGauges)
         if (EXPGauge* gauge = g.get()) {
@@ -115,7 +101,7 @@ Sequence GameManager::StartSet() {
 
 void GameManager::showPortrait(int h) {
     Picture* p = StandImage[size_t(h)].get();
-    const size_t index = size_t(h * 4 + PlayerStatus::Costume[size_t(h)]);
+    const size_t index = size_t(h * 4 + game().progress.costume[size_t(h)]);
     if (!p || index >= StandImages.size()) return;
     p->show(StandImages[index]);
     p->size = p->size * 2;
@@ -123,11 +109,11 @@ void GameManager::showPortrait(int h) {
 
 Sequence GameManager::StartDirection() {
     if (Fade* f = Fade::instance.get()) f->FadeOut(kCoverOpen);
-    AudioManager::SetBGM(StageNum);
+    AudioManager::SetBGM(game().run.stage);
     co_await wait(kDirectionBeat);
-    if (PlayCountTotal == 0) {
+    if (game().progress.runsPlayed == 0) {
         // The very first run: the battle tutorial holds time at 0 until it is closed.
-        Tutrial::TutorialType = kBattleTutorial;
+        game().windows.tutorialKind = kBattleTutorial;
         if (TutrialPrefab) world().instantiate(*TutrialPrefab, UICanvas.get());
     }
     co_await wait(kDirectionBeat);
@@ -145,7 +131,7 @@ Sequence GameManager::StartDirection() {
         world().tweens().scaleTo(*o, {1, 1, 1}, kStartGrow);
     }
     co_await wait(kStartGrow);
-    Gamestate = GameState::Play;
+    game().run.state = GameState::Play;
     if (PlayerShot* s = playerShot.get()) s->StartShot();
     if (PlayerShot1* s = playerShot1.get()) s->StartShot();
     if (Object* o = label.get()) o->destroy();
@@ -154,9 +140,9 @@ Sequence GameManager::StartDirection() {
 
 void GameManager::PushPause() {
     SEManager::uise(kPauseSound);
-    if (PlayerAnimation::nowDeathAnimation || Gamestate != GameState::Play) return;
+    if (game().heroes.fallShowing || game().run.state != GameState::Play) return;
     world().setTimeScale(0);
-    Gamestate = GameState::Pause;
+    game().run.state = GameState::Pause;
     setShown(PauseCanvas, true);
     setShown(PauseWindowPrefab, true);
     setShown(ResaultWindowPrefab, false);
@@ -165,7 +151,7 @@ void GameManager::PushPause() {
 void GameManager::PushPauseClose() {
     SEManager::uise(kButtonSound);
     SetTotchButtonPosi();
-    Gamestate = GameState::Play;
+    game().run.state = GameState::Play;
     world().setTimeScale(1);
     setShown(PauseWindowPrefab, false);
     setShown(PauseCanvas, false);
@@ -180,7 +166,7 @@ void GameManager::ResaultPushRetry() { retry(GameState::Wait, ResaultWindowPrefa
 void GameManager::retry(GameState state, const ObjRef& window) {
     SEManager::uise(kButtonSound);
     coverScreen();
-    Gamestate = state;
+    game().run.state = state;
     startSequence("StageStart", StageStart());
     setShown(window, false);
 }
@@ -204,7 +190,7 @@ void GameManager::backHome(const ObjRef& window) {
 }
 
 Sequence GameManager::BackHome() {
-    Gamestate = GameState::Wait;
+    game().run.state = GameState::Wait;
     world().setTimeScale(1);
     co_await wait(kCoverClose);
     world().loadScene("Home");
@@ -224,19 +210,19 @@ Sequence GameManager::LvUPPoPCor(int num) {
 }
 
 void GameManager::DeleteBullet() {
-    for (const ObjRef& b : BossBulletList)
+    for (const ObjRef& b : session(World::current()).battle.bossBullets)
         if (Object* o = b.get()) o->destroy();
-    BossBulletList.clear();
+    session(World::current()).battle.bossBullets.clear();
 }
 
 void GameManager::DefeatBoss() {
     if (StageManager* m = StageManager::instance.get())
-        if (StageSummon* s = m->script(StageNum)) s->DefeatBoss();
+        if (StageSummon* s = m->script(game().run.stage)) s->DefeatBoss();
 }
 
 // The run is over: the result window banks it, the score is kept and reported.
 void GameManager::OpenResault() {
-    Gamestate = GameState::Clear;
+    game().run.state = GameState::Clear;
     setShown(PauseCanvas, true);
     if (ResaultWindow* r = ResaultWindow::instance.get()) r->SetStart();
     setShown(PauseWindowPrefab, false);
@@ -245,48 +231,48 @@ void GameManager::OpenResault() {
 }
 
 void GameManager::SendScore() {
-    const bool known = StageNum >= 0 && StageNum <= kLastStage;
-    if (known && GetScore > HiScore[size_t(StageNum)]) HiScore[size_t(StageNum)] = GetScore;
+    const bool known = game().run.stage >= 0 && game().run.stage <= kLastStage;
+    if (known && game().run.score > game().progress.highScores[size_t(game().run.stage)]) game().progress.highScores[size_t(game().run.stage)] = game().run.score;
     SaveLoad::SaveKey("HiScore");
-    if (known) world().services().reportScore(StageNum, GetScore);
+    if (known) world().services().reportScore(game().run.stage, game().run.score);
 }
 
 void GameManager::CheckNextStage() {
-    if (StageNum < 0 || StageNum >= kLastStage || OpenStage != StageNum) return;
-    if (HiScore[size_t(StageNum)] < kNextStageScore) return;
-    OpenStage = StageNum + 1;
+    if (game().run.stage < 0 || game().run.stage >= kLastStage || game().progress.openStage != game().run.stage) return;
+    if (game().progress.highScores[size_t(game().run.stage)] < kNextStageScore) return;
+    game().progress.openStage = game().run.stage + 1;
     SaveLoad::SaveKey("OpenStage");
-    HomeManager::ReviewReady = true;
+    game().progress.reviewDue = true;
     SaveLoad::SaveKey("ReviewReady");
 }
 
 void GameManager::SetTotchButtonPosi() {
-    const int side = PauseWindow::Buttonposi;
+    const int side = game().settings.swapButtonSide;
     if (side != 0 && side != 1) return;
     if (Object* b = TotchButtonObj.get()) b->position = PauseWindow::ButtonPosition[size_t(side)];
 }
 
 void GameManager::GetCoinCount(int num) {
-    GetCoin += num;
-    if (Label* l = CoinText.get()) l->setNumber(GetCoin);
+    game().run.coins += num;
+    if (Label* l = CoinText.get()) l->setNumber(game().run.coins);
 }
 
 void GameManager::GetScoreCount(int num) {
-    GetScore += num;
-    if (Label* l = ScoreText.get()) l->setNumber(GetScore);
+    game().run.score += num;
+    if (Label* l = ScoreText.get()) l->setNumber(game().run.score);
 }
 
 void GameManager::GetMasekiCount(int num) {
-    GetMaseki += num;
-    if (Label* l = MasekiText.get()) l->setNumber(GetMaseki);
+    game().run.gems += num;
+    if (Label* l = MasekiText.get()) l->setNumber(game().run.gems);
 }
 
 void GameManager::SetCosATK() {
     for (size_t h = 0; h < 2; ++h) {
-        const int c = PlayerStatus::Costume[h];
-        const int level = PlayerStatus::CostumeLv[h * 4 + size_t(c)];
-        PlayerStatus::CostumeFrontATK[h] = level;
-        PlayerStatus::CostumeBackATK[h] = c == 0 ? 0 : level;   // the default costume adds to the front shot only
+        const int c = session(World::current()).progress.costume[h];
+        const int level = session(World::current()).progress.costumeLevels[h * 4 + size_t(c)];
+        session(World::current()).heroes.costumeFrontAttack[h] = level;
+        session(World::current()).heroes.costumeBackAttack[h] = c == 0 ? 0 : level;   // the default costume adds to the front shot only
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <array>
 #include <vector>
 
@@ -15,30 +16,14 @@ class PlayerShot;
 class PlayerShot1;
 class EXPGauge;
 
-enum class GameState { Wait = 0, Play = 1, Pause = 2, Clear = 3 };
-
 // The battle's run manager: the shared run state, the start of a run, the time scale, the level-up
 // pop-up, the boss bullets and the hand-over of a boss defeat to the stage script.
-class GameManager : public Component {
+class GameManager : public GameComponent {
 public:
     QB_COMPONENT(GameManager)
     ~GameManager() override;
 
     static Ref<GameManager> instance;
-    static int GetCoin;
-    static int GetScore;
-    static int GetMaseki;
-    static int DefeatEnemyCount;
-    static int Phase;
-    static int OpenStage;
-    static int GetTotalCoin;
-    static int PlayCountTotal;
-    static int DefeatTotalEnemyCount;
-    static int GetMAXCoin;
-    static std::vector<ObjRef> BossBulletList;
-    static std::vector<int> HiScore;
-    static GameState Gamestate;
-    static int StageNum;
 
     static constexpr int kNextStageScore = 1000;   // a stage's high score that opens the next one
     static constexpr int kLastStage = 3;
@@ -53,7 +38,7 @@ public:
     ObjRef PauseCanvas;                           // the dimmed layer under both windows
     ObjRef PauseWindowPrefab;
     ObjRef ResaultWindowPrefab;
-    std::vector<Sprite> BGSprite;                 // by StageNum
+    std::vector<Sprite> BGSprite;                 // by game().run.stage
     const Template* BossDirection = nullptr;
     std::vector<Ref<EXPGauge>> eXPGauges = std::vector<Ref<EXPGauge>>(2);
     const Template* DirectionObj = nullptr;

@@ -8,16 +8,15 @@
 
 namespace qb {
 
-int PauseWindow::Buttonposi = 0;
 std::array<Vec3, 2> PauseWindow::ButtonPosition{Vec3(500, -400, 0), Vec3(-500, -400, 0)};
 std::array<Vec3, 2> PauseWindow::CursorPosition{Vec3(150, 75, 0), Vec3(-150, 75, 0)};
 
-void PauseWindow::awake() { placeCursor(Buttonposi); }
+void PauseWindow::awake() { placeCursor(game().settings.swapButtonSide); }
 
 // Setting the sliders here must not count as the player moving them (that would save again).
 void PauseWindow::start() {
-    if (Slider* s = BGMslider.get()) s->setValue(AudioManager::AudioVolume, false);
-    if (Slider* s = SEslider.get()) s->setValue(AudioManager::SEVolume, false);
+    if (Slider* s = BGMslider.get()) s->setValue(game().settings.musicVolume, false);
+    if (Slider* s = SEslider.get()) s->setValue(game().settings.effectVolume, false);
 }
 
 void PauseWindow::PushClose() {
@@ -39,7 +38,7 @@ void PauseWindow::PushBackHome() {
 // The swap button itself moves when the window closes.
 void PauseWindow::ChangePosiButton(int num) {
     if (num != 0 && num != 1) return;
-    Buttonposi = num;
+    game().settings.swapButtonSide = num;
     SaveLoad::ConfigSave();
     placeCursor(num);
     SEManager::uise(0);

@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <array>
 
 #include "platform/Math.h"
@@ -10,11 +11,10 @@ class Slider;
 
 // The pause window's own controls: the side of the swap button and the two volumes. Its close,
 // resume, retry and home buttons hand over to the run manager.
-class PauseWindow : public Component {
+class PauseWindow : public GameComponent {
 public:
     QB_COMPONENT(PauseWindow)
 
-    static int Buttonposi;                      // side of the swap button: 0 right, 1 left
     static std::array<Vec3, 2> ButtonPosition;  // swap button by side
     static std::array<Vec3, 2> CursorPosition;  // choice marker by side
 

@@ -24,27 +24,23 @@ void setNumber(const Ref<Label>& l, int n) {
 }  // namespace
 
 Ref<ResaultWindow> ResaultWindow::instance;
-int ResaultWindow::isGetReword = 0;
-bool ResaultWindow::isReword = false;
-int ResaultWindow::GetRewordCoin = 0;
 
 ResaultWindow::~ResaultWindow() { releaseInstance(*this, instance); }
 
 void ResaultWindow::awake() {
-    isGetReword = 0;
+    game().windows.resultBonus = 0;
     becomeInstance(*this, instance, false);
 }
 
 void ResaultWindow::fixedUpdate() {
-    if (isGetReword != 2) {
+    if (game().windows.resultBonus != 2) {
         showChest(0);
         return;
     }
     setShown(RewordWindow, false);
     setShown(GetButtonMask, true);
-    using G = GameManager;
-    if (Label* l = CoinText.get()) l->setText(AdsReword::bonusText(G::GetCoin + GetRewordCoin, G::GetCoin));
-    if (Label* l = GemText.get()) l->setText(AdsReword::bonusText(G::GetMaseki + 1, 1));
+    if (Label* l = CoinText.get()) l->setText(AdsReword::bonusText(game().run.coins + game().windows.resultBonusCoins, game().run.coins));
+    if (Label* l = GemText.get()) l->setText(AdsReword::bonusText(game().run.gems + 1, 1));
     showChest(1);
 }
 
@@ -57,22 +53,20 @@ void ResaultWindow::SetStart() { startSequence("SetStartCor", SetStartCor()); }
 // Everything is banked and saved before the window grows into view: leaving the game while it
 // grows loses nothing.
 Sequence ResaultWindow::SetStartCor() {
-    using G = GameManager;
-    using P = PlayerStatus;
     AudioManager::SetBGM(kResultMusic);
-    TotchChange::nowFrontChara = 0;
+    game().heroes.front = 0;
     co_await wait(kStep);
-    setNumber(CoinText, G::GetCoin);
-    setNumber(ScoreText, G::GetScore);
-    setNumber(GemText, G::GetMaseki);
+    setNumber(CoinText, game().run.coins);
+    setNumber(ScoreText, game().run.score);
+    setNumber(GemText, game().run.gems);
     co_await wait(kStep);
-    P::Havecoin += G::GetCoin;
-    P::HaveMaseki += G::GetMaseki;
-    G::GetTotalCoin += G::GetCoin;
-    G::DefeatTotalEnemyCount += G::DefeatEnemyCount;
-    G::PlayCountTotal += 1;
+    game().progress.coins += game().run.coins;
+    game().progress.gems += game().run.gems;
+    game().progress.totalCoins += game().run.coins;
+    game().progress.totalKills += game().run.kills;
+    game().progress.runsPlayed += 1;
     co_await wait(kStep);
-    if (G::GetCoin > G::GetMAXCoin) G::GetMAXCoin = G::GetCoin;
+    if (game().run.coins > game().progress.bestRunCoins) game().progress.bestRunCoins = game().run.coins;
     co_await wait(kStep);
     SetHiScore();
     co_await wait(kStep);
@@ -89,29 +83,28 @@ Sequence ResaultWindow::SetStartCor() {
 }
 
 void ResaultWindow::SetHiScore() {
-    using G = GameManager;
-    if (G::StageNum < 0 || size_t(G::StageNum) >= G::HiScore.size()) return;
-    int& best = G::HiScore[size_t(G::StageNum)];
-    if (best >= G::GetScore) return;
-    best = G::GetScore;
+    if (game().run.stage < 0 || size_t(game().run.stage) >= game().progress.highScores.size()) return;
+    int& best = game().progress.highScores[size_t(game().run.stage)];
+    if (best >= game().run.score) return;
+    best = game().run.score;
     SaveLoad::HiScoreSave();
 }
 
 void ResaultWindow::CheckIsReword() {
-    if (GameManager::PlayCountTotal % kBonusEvery != kBonusRun) {
+    if (game().progress.runsPlayed % kBonusEvery != kBonusRun) {
         setShown(RewordObj, false);
         return;
     }
     setShown(RewordObj, true);
-    GetRewordCoin = GameManager::GetCoin;
-    setNumber(RewordCoinText, GetRewordCoin);
+    game().windows.resultBonusCoins = game().run.coins;
+    setNumber(RewordCoinText, game().windows.resultBonusCoins);
     setShown(GetButtonMask, false);
-    isReword = true;
-    isGetReword = 1;
+    game().windows.resultBonusOpen = true;
+    game().windows.resultBonus = 1;
 }
 
 void ResaultWindow::OpenRewordWindow() {
-    if (isGetReword != 1) return;
+    if (game().windows.resultBonus != 1) return;
     setShown(RewordWindow, true);
     SEManager::uise(0);
 }
@@ -123,8 +116,8 @@ void ResaultWindow::CloseRewordWindow() {
 
 // The bonus can be taken once: after it the state is 2 until the next result window.
 void ResaultWindow::GetRewordButton() {
-    if (isGetReword != 1) return;
-    AdsReword::type = AdsReword::kResultBonus;
+    if (game().windows.resultBonus != 1) return;
+    game().windows.bonusKind = AdsReword::kResultBonus;
     AdsReword::ShowRewardResult();
 }
 
@@ -146,10 +139,6 @@ void registerResultFields() {
     done = true;
     auto& f = SharedFields::instance();
     f.addFlag("ResaultWindow.instance", [] { return ResaultWindow::instance.alive(); });
-    f.add("ResaultWindow.isGetReword", ResaultWindow::isGetReword);
-    f.add("ResaultWindow.isReword", ResaultWindow::isReword);
-    f.add("ResaultWindow.GetRewordCoin", ResaultWindow::GetRewordCoin);
-    f.add("AdsReword.type", AdsReword::type);
 }
 
 }  // namespace qb

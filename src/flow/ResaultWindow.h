@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <vector>
 
 #include "platform/Object.h"
@@ -12,15 +13,12 @@ class Picture;
 
 // The window that closes a run: it shows the run's takings, banks them with the lifetime totals
 // and the high score, saves, may open the next stage, and on every fourth run offers a bonus.
-class ResaultWindow : public Component {
+class ResaultWindow : public GameComponent {
 public:
     QB_COMPONENT(ResaultWindow)
     ~ResaultWindow() override;
 
     static Ref<ResaultWindow> instance;
-    static int isGetReword;     // bonus: 0 not offered, 1 offered, 2 taken
-    static bool isReword;       // offered and not yet taken
-    static int GetRewordCoin;   // coins the bonus pays: the run's coins at the offer
 
     static constexpr double kStep = 0.1;        // every wait of the opening sequence
     static constexpr double kGrowSeconds = 0.5;

@@ -9,13 +9,13 @@ namespace qb {
 
 void StageClick::awake() {
     if (stagenum == 0) return;   // the first stage is always open
-    setShown(Mask, GameManager::OpenStage < stagenum);
+    setShown(Mask, game().progress.openStage < stagenum);
 }
 
 void StageClick::Click() {
-    if (GameManager::OpenStage < stagenum) return;
+    if (game().progress.openStage < stagenum) return;
     if (auto* fade = Fade::instance.get()) fade->FadeIn(0.5);
-    GameManager::StageNum = stagenum;
+    game().run.stage = stagenum;
     startSequence("StageStart", StageStart());
     SEManager::uise(3);
 }

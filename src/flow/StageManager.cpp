@@ -6,23 +6,6 @@
 namespace qb {
 
 Ref<StageManager> StageManager::instance;
-std::vector<ObjRef> StageManager::MonsterList;
-int StageManager::enemyHP = 0;
-int StageManager::enemyScore = 0;
-int StageManager::enemyCoin = 0;
-int StageManager::enemyEXP = 0;
-int StageManager::bossHP = 0;
-int StageManager::bossScore = 0;
-int StageManager::bossCoin = 0;
-int StageManager::bossEXP = 0;
-std::vector<int> StageManager::BaseEnemyHP{2, 15, 30, 50};
-int StageManager::BaseEnemyScore = 1;
-std::vector<int> StageManager::BaseEnemyCoin{1, 2, 3, 4};
-int StageManager::BaseEnemyEXP = 1;
-std::vector<int> StageManager::BaseBossyHP{350, 1200, 2000, 3500};
-int StageManager::BaseBossScore = 50;
-std::vector<int> StageManager::BaseBossyCoin{5, 10, 15, 20};
-int StageManager::BaseBossyEXP = 2;
 
 // A handle outlives its world: left set, it could match an object of the next world.
 StageManager::~StageManager() {
@@ -30,7 +13,7 @@ StageManager::~StageManager() {
 }
 
 void StageManager::start() {
-    MonsterList.clear();
+    game().battle.monsters.clear();
     if (instance.alive() && instance.get() != this) {
         object().destroy();
         return;
@@ -49,26 +32,26 @@ StageSummon* StageManager::script(int stage) const {
 }
 
 void StageManager::SummonStart() {
-    if (StageSummon* s = script(GameManager::StageNum)) s->StartSummon();
+    if (StageSummon* s = script(game().run.stage)) s->StartSummon();
 }
 
 void StageManager::StartSetScoreCoinHP(int s) {
-    enemyHP = BaseEnemyHP[size_t(s)];
-    enemyCoin = BaseEnemyCoin[size_t(s)];
-    enemyScore = BaseEnemyScore;
-    enemyEXP = BaseEnemyEXP;
-    bossHP = BaseBossyHP[size_t(s)];
-    bossCoin = BaseBossyCoin[size_t(s)];
-    bossScore = BaseBossScore;
-    bossEXP = BaseBossyEXP;
+    session(World::current()).figures.enemyHp = session(World::current()).figures.baseEnemyHp[size_t(s)];
+    session(World::current()).figures.enemyCoin = session(World::current()).figures.baseEnemyCoin[size_t(s)];
+    session(World::current()).figures.enemyScore = session(World::current()).figures.baseEnemyScore;
+    session(World::current()).figures.enemyExp = session(World::current()).figures.baseEnemyExp;
+    session(World::current()).figures.bossHp = session(World::current()).figures.baseBossHp[size_t(s)];
+    session(World::current()).figures.bossCoin = session(World::current()).figures.baseBossCoin[size_t(s)];
+    session(World::current()).figures.bossScore = session(World::current()).figures.baseBossScore;
+    session(World::current()).figures.bossExp = session(World::current()).figures.baseBossExp;
 }
 
-void StageManager::CicleSetScoreCoinHP(int num) { enemyHP += num * (GameManager::StageNum + 1); }
+void StageManager::CicleSetScoreCoinHP(int num) { session(World::current()).figures.enemyHp += num * (session(World::current()).run.stage + 1); }
 
 void StageManager::BossSetScoreCoinHP(int s) {
-    bossHP += BaseBossyHP[size_t(s)];
-    bossScore += BaseBossScore;
-    enemyScore += BaseEnemyScore;
+    session(World::current()).figures.bossHp += session(World::current()).figures.baseBossHp[size_t(s)];
+    session(World::current()).figures.bossScore += session(World::current()).figures.baseBossScore;
+    session(World::current()).figures.enemyScore += session(World::current()).figures.baseEnemyScore;
 }
 
 }  // namespace qb

@@ -9,12 +9,11 @@
 
 namespace qb {
 
-bool TitleManager::FirstLogin = false;
 
 void TitleManager::awake() {
     setShown(SetLanguage, false);
     SaveLoad::LoadAll();
-    ChooseLanguage::apply(ChooseLanguage::Language);
+    ChooseLanguage::apply(game().settings.language);
     startSequence("AwakeCor", AwakeCor());
 }
 
@@ -24,7 +23,7 @@ void TitleManager::start() {
 
 Sequence TitleManager::AwakeCor() {
     co_await wait(1);
-    if (FirstLogin) {
+    if (game().settings.languageChosen) {
         startSequence("LoadHomeCor", LoadHomeCor());
         co_return;
     }
@@ -43,9 +42,9 @@ Sequence TitleManager::LoadHomeCor() {
     if (auto* fade = Fade::instance.get()) fade->FadeIn(0);
     co_await wait(0.5);
     World& w = World::current();
-    if (GameManager::PlayCountTotal == 0) {
+    if (game().progress.runsPlayed == 0) {
         // The very first play goes straight into the first stage and its tutorial.
-        GameManager::StageNum = 0;
+        game().run.stage = 0;
         w.loadScene("Battle");
     } else {
         w.loadScene("Home");

@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Object.h"
 #include "platform/Sequence.h"
 
@@ -6,11 +7,10 @@ namespace qb {
 
 // The first scene: loads every saved value once, asks for the language on the very first start,
 // then leaves for the first battle or the home screen.
-class TitleManager : public Component {
+class TitleManager : public GameComponent {
 public:
     QB_COMPONENT(TitleManager)
 
-    static bool FirstLogin;
     ObjRef SetLanguage;   // the first-start language panel
 
     void LoadHome();

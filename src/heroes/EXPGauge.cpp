@@ -13,7 +13,7 @@ void EXPGauge::SetGauge(int exp) {
 }
 
 void EXPGauge::ReflectGaugeMax(int num) {
-    if (Gauge* g = slider.get()) g->maxValue = float(PlayerStatus::NeedEXP[size_t(num)]);
+    if (Gauge* g = slider.get()) g->maxValue = float(game().heroes.expToLevel[size_t(num)]);
 }
 
 void EXPGauge::SetLvText(int num) {

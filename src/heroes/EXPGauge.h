@@ -1,11 +1,12 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Object.h"
 #include "platform/Widgets.h"
 
 namespace qb {
 
 // A hero's experience gauge in the battle corner, with its level label.
-class EXPGauge : public Component {
+class EXPGauge : public GameComponent {
 public:
     QB_COMPONENT(EXPGauge)
 

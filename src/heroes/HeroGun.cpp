@@ -14,14 +14,14 @@ namespace qb {
 // Upgrades bought on the home screen reach the next battle: the intervals are read once here.
 void HeroGun::start() {
     const size_t h = size_t(data_.hero);
-    atkspeed = data_.frontBase + float(PlayerStatus::FrontShotSpeed[h]) * kSpeedStep;
-    magicspeed = data_.backBase + float(PlayerStatus::BackShotSpeed[h]) * kSpeedStep;
+    atkspeed = data_.frontBase + float(game().progress.frontSpeed[h]) * kSpeedStep;
+    magicspeed = data_.backBase + float(game().progress.backSpeed[h]) * kSpeedStep;
 }
 
 void HeroGun::StartShot() { ChangeShot(); }
 
 void HeroGun::ChangeShot() {
-    const int front = TotchChange::nowFrontChara;
+    const int front = game().heroes.front;
     if (front != 0 && front != 1) return;
     EndShot();
     if (front == data_.hero) startSequence("AutoShotFront", AutoShotFront());
@@ -91,7 +91,7 @@ void HeroGun::fire(bool front, float angle, float speed, float dx) {
 Sequence HeroGun::AutoShotFront() {
     for (;;) {
         SEManager::battlese(5);
-        const int level = PlayerStatus::FrontShotNum[size_t(data_.hero)];
+        const int level = game().progress.frontShots[size_t(data_.hero)];
         if (level >= 1 && level <= int(data_.volleys.size()))
             for (const GunShot& s : data_.volleys[size_t(level - 1)]) fire(true, s.angle, data_.frontSpeed, s.dx);
         co_await wait(atkspeed);
@@ -101,7 +101,7 @@ Sequence HeroGun::AutoShotFront() {
 Sequence HeroGun::AutoShotBack() {
     for (;;) {
         // The count is read afresh at every bullet: an upgrade lands mid-burst.
-        for (int o = 0; o < PlayerStatus::BackShotNum[size_t(data_.hero)]; ++o) {
+        for (int o = 0; o < game().progress.backShots[size_t(data_.hero)]; ++o) {
             const float r = world().random().real(-data_.backSpread, data_.backSpread);
             if (data_.backSpreadTurns) fire(false, r, data_.backSpeed, 0);
             else fire(false, 0, data_.backSpeed, r);

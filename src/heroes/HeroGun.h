@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <array>
 #include <span>
 #include <vector>
@@ -31,7 +32,7 @@ struct GunData {
 
 // A hero's gun: front volleys while the hero is in front, back bursts while it stands behind,
 // both fed from pools of bullets that are parked, never destroyed.
-class HeroGun : public Component {
+class HeroGun : public GameComponent {
 public:
     const Template* Frontbulletprefab = nullptr;
     const Template* Backbulletprefab = nullptr;

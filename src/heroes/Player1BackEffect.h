@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <vector>
 
 #include "platform/Object.h"
@@ -11,7 +12,7 @@ namespace qb {
 
 // The charge animation of hero 1's magic bolt: the frames once, then the last three looping for
 // as long as the bolt lives.
-class Player1BackEffect : public Component {
+class Player1BackEffect : public GameComponent {
 public:
     QB_COMPONENT(Player1BackEffect)
 

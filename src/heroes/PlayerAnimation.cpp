@@ -8,7 +8,6 @@
 
 namespace qb {
 
-bool PlayerAnimation::nowDeathAnimation = false;
 
 namespace {
 Sprite frameOf(const std::vector<SpriteArray>& sets, size_t costume, size_t i) {
@@ -18,16 +17,16 @@ Sprite frameOf(const std::vector<SpriteArray>& sets, size_t costume, size_t i) {
 }  // namespace
 
 void PlayerAnimation::awake() {
-    nowDeathAnimation = false;
+    game().heroes.fallShowing = false;
     startSequence("moveimage", moveimage());
 }
 
 // The costume is read afresh at every frame, so a change shows in the walk at once.
 Sprite PlayerAnimation::walkFrame(size_t i) const {
-    return frameOf(WalkSprite, size_t(PlayerStatus::Costume[size_t(playernum)]), i);
+    return frameOf(WalkSprite, size_t(game().progress.costume[size_t(playernum)]), i);
 }
 Sprite PlayerAnimation::deathFrame(size_t i) const {
-    return frameOf(DeathSprite, size_t(PlayerStatus::Costume[size_t(playernum)]), i);
+    return frameOf(DeathSprite, size_t(game().progress.costume[size_t(playernum)]), i);
 }
 
 void PlayerAnimation::showLarge(Sprite s) {
@@ -54,9 +53,9 @@ Sequence PlayerAnimation::moveimage() {
 
 // Only the front hero can fall, and only once.
 void PlayerAnimation::DirectAttack() {
-    const int front = TotchChange::nowFrontChara;
-    if (!PlayerStatus::PlayerAlive[size_t(playernum)] || playernum != front) return;
-    PlayerStatus::PlayerAlive[size_t(front)] = false;
+    const int front = game().heroes.front;
+    if (!game().heroes.alive[size_t(playernum)] || playernum != front) return;
+    game().heroes.alive[size_t(front)] = false;
     Death();
 }
 
@@ -69,8 +68,8 @@ void PlayerAnimation::Death() {
 Sequence PlayerAnimation::DeathAnimation() {
     World& w = world();
     SEManager::battlese(8);
-    if (!TotchChange::TwoAlive) AudioManager::endBGM();
-    nowDeathAnimation = true;
+    if (!game().heroes.bothStanding) AudioManager::endBGM();
+    game().heroes.fallShowing = true;
     w.setTimeScale(kSlowScale);
     if (TotchChange* t = TotchChange::instance.get()) t->StopShot();
     stopSequence("moveimage");
@@ -85,7 +84,7 @@ Sequence PlayerAnimation::DeathAnimation() {
         w.setTimeScale(w.timeScale() + 0.05);
         co_await wait(0.1);
     }
-    nowDeathAnimation = false;
+    game().heroes.fallShowing = false;
     if (TotchChange* t = TotchChange::instance.get()) t->DeathChange();
 }
 

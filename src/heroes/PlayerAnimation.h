@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <vector>
 
 #include "platform/Object.h"
@@ -15,7 +16,7 @@ struct SpriteArray {
 using SpriteArray2 = SpriteArray;
 
 // Draws a hero: the walking loop in the worn costume, and the fall when it is struck in front.
-class PlayerAnimation : public Component {
+class PlayerAnimation : public GameComponent {
 public:
     QB_COMPONENT(PlayerAnimation)
 
@@ -25,7 +26,6 @@ public:
     std::vector<SpriteArray2> DeathSprite;  // by costume; frames 0-2
     std::vector<Sprite> SetSprite;          // its length is the number of walking frames
 
-    static bool nowDeathAnimation;   // a hero's fall is being shown; it owns the time scale
 
     static constexpr float kShownScale = 1.5f;
     static constexpr double kWalkFrame = 0.2;

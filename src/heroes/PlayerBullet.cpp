@@ -10,10 +10,9 @@ namespace qb {
 
 bool PlayerBullet::damageOf(int kind, int& damage) {
     if (kind < 0 || kind > 3) return false;
-    using P = PlayerStatus;
     const size_t h = size_t(kind / 2);
     const bool front = kind % 2 == 0;
-    damage = P::PlayerLv[h] + (front ? P::FrontATK[h] + P::CostumeFrontATK[h] : P::BackATK[h] + P::CostumeBackATK[h]) - 1;
+    damage = session(World::current()).heroes.level[h] + (front ? session(World::current()).progress.frontAttack[h] + session(World::current()).heroes.costumeFrontAttack[h] : session(World::current()).progress.backAttack[h] + session(World::current()).heroes.costumeBackAttack[h]) - 1;
     return true;
 }
 

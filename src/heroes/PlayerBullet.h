@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 
@@ -6,7 +7,7 @@ namespace qb {
 
 // Every hero bullet: on its first contact with anything but a hero or a pickup zone it deals the
 // owning hero's damage, sparks and parks for its pool to reuse. It never pierces.
-class PlayerBullet : public Component {
+class PlayerBullet : public GameComponent {
 public:
     QB_COMPONENT(PlayerBullet)
 

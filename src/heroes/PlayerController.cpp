@@ -6,11 +6,9 @@
 
 namespace qb {
 
-int PlayerController::PlayerFrontPosition = -600;
-int PlayerController::PlayerBackPosition = -800;
 
 void PlayerController::update() {
-    if (GameManager::Gamestate != GameState::Pause && PlayerStatus::PlayerAlive[size_t(Charanum)]) PlayerControl();
+    if (game().run.state != GameState::Pause && game().heroes.alive[size_t(Charanum)]) PlayerControl();
 }
 
 // The pointer in the hero's parent units (the battle canvas), so displacements add to positions.
@@ -43,9 +41,9 @@ void PlayerController::PlayerControl() {
 void PlayerController::fixedUpdate() {
     // A new run clears the last run's falls only after its first wait; until the run starts the
     // heroes keep their rows instead of sinking for the fallen of the run before.
-    if (GameManager::Gamestate == GameState::Wait) return;
+    if (game().run.state == GameState::Wait) return;
     Object& hero = object();
-    if (!PlayerStatus::PlayerAlive[size_t(Charanum)] && hero.position.y > kSinkFloor) hero.position.y -= kSinkPerStep;
+    if (!game().heroes.alive[size_t(Charanum)] && hero.position.y > kSinkFloor) hero.position.y -= kSinkPerStep;
 }
 
 }  // namespace qb

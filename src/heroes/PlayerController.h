@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 
@@ -6,7 +7,7 @@ namespace qb {
 
 // Moves a hero sideways by the drag's displacement (anywhere on the screen) and lets a fallen hero
 // sink out of the field. Both heroes carry one, so they move together.
-class PlayerController : public Component {
+class PlayerController : public GameComponent {
 public:
     QB_COMPONENT(PlayerController)
 
@@ -17,8 +18,6 @@ public:
     int Charanum = 0;
 
     // The two rows of the formation, battle-canvas y.
-    static int PlayerFrontPosition;
-    static int PlayerBackPosition;
 
     static constexpr float kSinkPerStep = 6;
     static constexpr float kSinkFloor = -1200;

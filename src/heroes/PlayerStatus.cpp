@@ -1,4 +1,5 @@
 #include "heroes/PlayerStatus.h"
+#include "state/GameSession.h"
 
 #include "flow/GameManager.h"
 #include "heroes/EXPGauge.h"
@@ -6,22 +7,6 @@
 
 namespace qb {
 
-std::vector<int> PlayerStatus::FrontATK{1, 1};
-std::vector<int> PlayerStatus::FrontShotNum{1, 1};
-std::vector<int> PlayerStatus::FrontShotSpeed{1, 1};
-std::vector<int> PlayerStatus::BackATK{1, 1};
-std::vector<int> PlayerStatus::BackShotNum{1, 1};
-std::vector<int> PlayerStatus::BackShotSpeed{1, 1};
-std::vector<int> PlayerStatus::PlayerLv{1, 1};
-std::vector<int> PlayerStatus::PlayerEXP{0, 0};
-std::vector<int> PlayerStatus::NeedEXP{15, 15};
-std::vector<bool> PlayerStatus::PlayerAlive{true, true};
-std::vector<int> PlayerStatus::Costume{0, 0};
-std::vector<int> PlayerStatus::CostumeLv(8, 0);
-std::vector<int> PlayerStatus::CostumeFrontATK{0, 0};
-std::vector<int> PlayerStatus::CostumeBackATK{0, 0};
-int PlayerStatus::Havecoin = 0;
-int PlayerStatus::HaveMaseki = 0;
 
 namespace {
 EXPGauge* gaugeOf(int chara) {
@@ -33,19 +18,19 @@ EXPGauge* gaugeOf(int chara) {
 
 void PlayerStatus::GetEXP(int chara, int exp) {
     const size_t h = size_t(chara);
-    PlayerEXP[h] += exp;
+    session(World::current()).heroes.exp[h] += exp;
     EXPGauge* gauge = gaugeOf(chara);
-    if (PlayerEXP[h] >= NeedEXP[h]) {
-        PlayerEXP[h] -= NeedEXP[h];
-        PlayerLv[h] += 1;
+    if (session(World::current()).heroes.exp[h] >= session(World::current()).heroes.expToLevel[h]) {
+        session(World::current()).heroes.exp[h] -= session(World::current()).heroes.expToLevel[h];
+        session(World::current()).heroes.level[h] += 1;
         if (gauge) {
             gauge->ReflectGaugeMax(chara);
-            gauge->SetLvText(PlayerLv[h]);
+            gauge->SetLvText(session(World::current()).heroes.level[h]);
         }
         if (GameManager* gm = GameManager::instance.get()) gm->LvUPPoPShow(chara);
         SEManager::battlese(7);
     }
-    if (gauge) gauge->SetGauge(PlayerEXP[h]);
+    if (gauge) gauge->SetGauge(session(World::current()).heroes.exp[h]);
 }
 
 }  // namespace qb

@@ -10,8 +10,6 @@
 namespace qb {
 
 Ref<TotchChange> TotchChange::instance;
-int TotchChange::nowFrontChara = 0;
-bool TotchChange::TwoAlive = true;
 
 // A handle outlives its world: left set, it could match an object of the next world.
 TotchChange::~TotchChange() {
@@ -19,8 +17,8 @@ TotchChange::~TotchChange() {
 }
 
 void TotchChange::awake() {
-    nowFrontChara = 0;
-    TwoAlive = true;
+    game().heroes.front = 0;
+    game().heroes.bothStanding = true;
     setPosi();
     isPush = false;
     setMask(0);
@@ -41,19 +39,19 @@ float TotchChange::mask() const {
 }
 
 void TotchChange::setPosi() {
-    if (nowFrontChara != 0 && nowFrontChara != 1) return;
+    if (game().heroes.front != 0 && game().heroes.front != 1) return;
     for (int h = 0; h < 2; ++h)
         if (Object* hero = charaObject[size_t(h)].get()) {
-            const int row = h == nowFrontChara ? PlayerController::PlayerFrontPosition : PlayerController::PlayerBackPosition;
+            const int row = h == game().heroes.front ? game().heroes.frontRowY : game().heroes.backRowY;
             hero->position = {hero->position.x, float(row), 0};
         }
 }
 
 void TotchChange::ChangeButton() {
-    if (isPush || !TwoAlive) return;
+    if (isPush || !game().heroes.bothStanding) return;
     isPush = true;
     startSequence("PushCounter", PushCounter());
-    nowFrontChara = 1 - nowFrontChara;
+    game().heroes.front = 1 - game().heroes.front;
     setPosi();
     if (auto* s = playerShot.get()) s->ChangeShot();
     if (auto* s = PlayerShot1.get()) s->ChangeShot();
@@ -67,7 +65,7 @@ Sequence TotchChange::PushCounter() {
         setMask(mask() - 0.25f);
         co_await wait(kCoolStep);
     }
-    if (TwoAlive) isPush = false;
+    if (game().heroes.bothStanding) isPush = false;
     else setMask(1);
 }
 
@@ -78,17 +76,17 @@ void TotchChange::StopChangeButton() {
 }
 
 void TotchChange::DeathSetPosi() {
-    if (!TwoAlive) return;
-    if (Object* survivor = charaObject[size_t(1 - nowFrontChara)].get())
-        world().tweens().moveY(*survivor, float(PlayerController::PlayerFrontPosition), kSlide);
+    if (!game().heroes.bothStanding) return;
+    if (Object* survivor = charaObject[size_t(1 - game().heroes.front)].get())
+        world().tweens().moveY(*survivor, float(game().heroes.frontRowY), kSlide);
 }
 
 void TotchChange::DeathChange() {
-    if (TwoAlive) {
+    if (game().heroes.bothStanding) {
         StopChangeButton();
-        TwoAlive = false;
-        nowFrontChara = 1 - nowFrontChara;
-        if (nowFrontChara == 0) {
+        game().heroes.bothStanding = false;
+        game().heroes.front = 1 - game().heroes.front;
+        if (game().heroes.front == 0) {
             if (auto* s = playerShot.get()) s->ChangeShot();
         } else if (auto* s = PlayerShot1.get()) {
             s->ChangeShot();
@@ -101,9 +99,9 @@ void TotchChange::DeathChange() {
 }
 
 void TotchChange::StopShot() {
-    if (nowFrontChara == 1) {
+    if (game().heroes.front == 1) {
         if (auto* s = PlayerShot1.get()) s->EndShot();
-    } else if (nowFrontChara == 0) {
+    } else if (game().heroes.front == 0) {
         if (auto* s = playerShot.get()) s->EndShot();
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <vector>
 
 #include "platform/Object.h"
@@ -13,7 +14,7 @@ class PlayerShot1;
 // Which hero stands in front: the swap button with its one-second cooldown, and the hand-over
 // when a hero falls. The battle reads `nowFrontChara` everywhere: the guns, the enemy attacks,
 // the bosses' aim and the experience pickup.
-class TotchChange : public Component {
+class TotchChange : public GameComponent {
 public:
     QB_COMPONENT(TotchChange)
     ~TotchChange() override;
@@ -25,8 +26,6 @@ public:
     bool isPush = false;  // cooling down or disabled
 
     static Ref<TotchChange> instance;
-    static int nowFrontChara;   // index of the front hero, 0 or 1
-    static bool TwoAlive;       // both heroes are standing
 
     static constexpr double kCoolStep = 0.2;   // the mask clears a quarter per step
     static constexpr double kSlide = 0.3;      // the survivor's walk to the front row

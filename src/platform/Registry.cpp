@@ -7,8 +7,6 @@ namespace qb {
 
 namespace {
 
-int toInt(double d) { return int(std::llround(d)); }
-
 bool isScalar(Value::Kind k) {
     return k == Value::Kind::Int || k == Value::Kind::Bool || k == Value::Kind::Float ||
            k == Value::Kind::Count;
@@ -46,39 +44,6 @@ void appendNumber(std::string& out, Value::Kind kind, double d) {
     out.append(buf, r.ptr);
 }
 
-template <class T>
-Value toValue(const T& f) {
-    using K = Value::Kind;
-    if constexpr (std::is_same_v<T, int>) return Value::ofInt(f);
-    else if constexpr (std::is_same_v<T, bool>) return Value::ofBool(f);
-    else if constexpr (std::is_same_v<T, float>) return Value::ofFloat(f);
-    else if constexpr (std::is_same_v<T, DateTime>) return Value::ofTime(f);
-    else {
-        using E = typename T::value_type;
-        K kind = std::is_same_v<E, int> ? K::IntArray : std::is_same_v<E, bool> ? K::BoolArray : K::FloatArray;
-        Value v{kind, 0, {}, {}};
-        for (auto x : f) v.array.push_back(double(x));
-        return v;
-    }
-}
-
-template <class T>
-void assign(T& f, const Value& v) {
-    if constexpr (std::is_same_v<T, int>) f = toInt(v.number);
-    else if constexpr (std::is_same_v<T, bool>) f = v.number != 0;
-    else if constexpr (std::is_same_v<T, float>) f = float(v.number);
-    else if constexpr (std::is_same_v<T, DateTime>) f = v.time;
-    else {
-        using E = typename T::value_type;
-        f.clear();
-        for (double d : v.array) {
-            if constexpr (std::is_same_v<E, int>) f.push_back(toInt(d));
-            else if constexpr (std::is_same_v<E, bool>) f.push_back(d != 0);
-            else f.push_back(float(d));
-        }
-    }
-}
-
 }  // namespace
 
 std::string Value::toJson() const {
@@ -108,39 +73,23 @@ SharedFields& SharedFields::instance() {
     return fields;
 }
 
-template <class T>
-void SharedFields::addTyped(std::string name, T& f) {
-    addEntry({std::move(name), toValue(f).kind, [&f] { return toValue(f); },
-              [&f](const Value& v) { assign(f, v); }, {}});
-}
-
-template void SharedFields::addTyped(std::string, int&);
-template void SharedFields::addTyped(std::string, bool&);
-template void SharedFields::addTyped(std::string, float&);
-template void SharedFields::addTyped(std::string, std::vector<int>&);
-template void SharedFields::addTyped(std::string, std::vector<bool>&);
-template void SharedFields::addTyped(std::string, std::vector<float>&);
-template void SharedFields::addTyped(std::string, DateTime&);
-
-bool SharedFields::addEntry(Entry e) {
-    // The start value is what the field holds when it is first registered, before anything
-    // loads: registering it again later (a second world, a reloaded scene) must not make the
-    // loaded or played values its new start.
-    if (e.set && e.kind != Value::Kind::Count) e.start = e.get();
+void SharedFields::add(Entry e) {
     for (Entry& old : entries_)
         if (old.name == e.name) {
-            Value start = std::move(old.start);
             old = std::move(e);
-            old.start = std::move(start);
-            return false;
+            return;
         }
     entries_.push_back(std::move(e));
-    return true;
+}
+
+void SharedFields::addList(std::string name, std::function<size_t()> size, std::function<void()> clear) {
+    add({std::move(name), Value::Kind::Count, [size = std::move(size)] { return Value::ofCount(size()); }, {},
+         {}, std::move(clear)});
 }
 
 void SharedFields::addFlag(std::string name, std::function<bool()> get) {
-    addEntry({std::move(name), Value::Kind::Bool, [get = std::move(get)] { return Value::ofBool(get()); },
-              {}, Value::ofBool(false)});
+    add({std::move(name), Value::Kind::Bool, [get = std::move(get)] { return Value::ofBool(get()); }, {},
+         Value::ofBool(false), {}});
 }
 
 const SharedFields::Entry* SharedFields::find(std::string_view name) const {
@@ -157,9 +106,10 @@ bool SharedFields::set(std::string_view name, const Value& v) {
 }
 
 void SharedFields::resetAll() {
-    for (const Entry& e : entries_)
+    for (const Entry& e : entries_) {
         if (e.set) e.set(e.start);
-    for (auto& clear : clearers_) clear();
+        if (e.clear) e.clear();
+    }
 }
 
 InstanceFields& InstanceFields::instance() {

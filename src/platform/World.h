@@ -46,6 +46,12 @@ struct SequenceTask {
     bool cancelled = false;
 };
 
+// Data a world carries for whoever plays in it (the game's session); the runtime never looks
+// inside and drops it with the world.
+struct WorldData {
+    virtual ~WorldData() = default;
+};
+
 // Canvas size in units; the field is |x| <= 621, |y| <= 1344.
 constexpr float kCanvasWidth = 1242, kCanvasHeight = 2688;
 
@@ -121,6 +127,9 @@ public:
     Clock& clock();
     KeyValueStore* store() { return platform_.store; }
 
+    WorldData* data() const { return data_.get(); }
+    void setData(std::unique_ptr<WorldData> d) { data_ = std::move(d); }
+
     Button* findButton(std::string_view name) const;
     Slider* findSlider(std::string_view name) const;
 
@@ -183,6 +192,7 @@ private:
     ManualClock fixedClock_;
 
     ObjRef pressedButton_, activeSlider_;
+    std::unique_ptr<WorldData> data_;
 };
 
 }  // namespace qb

@@ -1,4 +1,5 @@
 #include "progression/AdsReword.h"
+#include "state/GameSession.h"
 
 #include "flow/ResaultWindow.h"
 #include "heroes/PlayerStatus.h"
@@ -8,7 +9,6 @@
 
 namespace qb {
 
-int AdsReword::type = 0;
 
 std::string AdsReword::bonusText(int total, int bonus) {
     return std::to_string(total) + "<color=#00ff00>(+" + std::to_string(bonus) + ")</color>";
@@ -16,12 +16,12 @@ std::string AdsReword::bonusText(int total, int bonus) {
 
 // The shop and the away reward live on the home screen: without them their kinds grant nothing.
 void AdsReword::ShowRewardResult() {
-    switch (type) {
+    switch (session(World::current()).windows.bonusKind) {
         case kResultBonus:
-            ResaultWindow::isReword = false;
-            ResaultWindow::isGetReword = 2;
-            PlayerStatus::Havecoin += ResaultWindow::GetRewordCoin;
-            PlayerStatus::HaveMaseki += 1;
+            session(World::current()).windows.resultBonusOpen = false;
+            session(World::current()).windows.resultBonus = 2;
+            session(World::current()).progress.coins += session(World::current()).windows.resultBonusCoins;
+            session(World::current()).progress.gems += 1;
             SaveLoad::CoinSave();
             SaveLoad::MasekiSave();
             break;

@@ -13,7 +13,6 @@ public:
     static constexpr int kShopGem = 1;       // the shop's free gem
     static constexpr int kAwayDouble = 2;    // the away reward doubled
 
-    static int type;   // the kind being granted
 
     static void ShowRewardResult();   // any other kind grants nothing
 

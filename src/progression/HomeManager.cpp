@@ -5,7 +5,6 @@
 namespace qb {
 
 Ref<HomeManager> HomeManager::instance;
-bool HomeManager::ReviewReady = false;
 
 HomeManager::~HomeManager() { releaseInstance(*this, instance); }
 

@@ -1,16 +1,16 @@
 #pragma once
+#include "state/GameSession.h"
 
 #include "platform/Object.h"
 
 namespace qb {
 
-class HomeManager : public Component {
+class HomeManager : public GameComponent {
 public:
     QB_COMPONENT(HomeManager)
     ~HomeManager() override;
 
     static Ref<HomeManager> instance;
-    static bool ReviewReady;   // a store review request is due
 
     void awake() override;
 };

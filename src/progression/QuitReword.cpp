@@ -7,12 +7,6 @@
 namespace qb {
 
 Ref<QuitReword> QuitReword::instance;
-DateTime QuitReword::endtime;
-int QuitReword::setleavingtime = 0;
-int QuitReword::progress = 0;
-int QuitReword::getcoin = 0;
-bool QuitReword::setresault = false;
-bool QuitReword::isGetReword = false;
 
 QuitReword::~QuitReword() { releaseInstance(*this, instance); }
 
@@ -24,9 +18,9 @@ std::string QuitReword::rewardText(int coins, bool doubled) {
 }
 
 void QuitReword::RewordQuitGet() {
-    isGetReword = true;
+    game().progress.away.doubled = true;
     SaveLoad::SaveKey("isGetReword");
-    if (Label* l = getcointxt.get()) l->setText(rewardText(getcoin, true));
+    if (Label* l = getcointxt.get()) l->setText(rewardText(game().progress.away.amount, true));
     if (Object* m = Mask.get()) m->scale = {1, 1, 1};
 }
 

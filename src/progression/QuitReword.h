@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <string>
 
 #include "platform/Clock.h"
@@ -7,18 +8,12 @@
 
 namespace qb {
 
-class QuitReword : public Component {
+class QuitReword : public GameComponent {
 public:
     QB_COMPONENT(QuitReword)
     ~QuitReword() override;
 
     static Ref<QuitReword> instance;
-    static DateTime endtime;       // UTC moment the running reward becomes ready
-    static int setleavingtime;     // chosen duration, index 0-4
-    static int progress;           // 0 idle, 1 running, 2 ready
-    static int getcoin;            // drawn reward before the bonus
-    static bool setresault;        // the ready reward's amount has been drawn
-    static bool isGetReword;       // the doubling bonus was taken
 
     Ref<Label> getcointxt;   // the reward amount
     ObjRef Mask;             // covers the bonus button once the bonus is taken

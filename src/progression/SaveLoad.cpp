@@ -1,122 +1,73 @@
 #include "progression/SaveLoad.h"
 
-#include <functional>
 #include <initializer_list>
-#include <type_traits>
+#include <iostream>
 
-#include "flow/GameManager.h"
-#include "flow/PauseWindow.h"
-#include "flow/TitleManager.h"
-#include "heroes/PlayerStatus.h"
 #include "platform/World.h"
-#include "progression/HomeManager.h"
-#include "progression/MissionManager.h"
-#include "progression/QuitReword.h"
-#include "progression/ShopManager.h"
-#include "services/AudioManager.h"
-#include "services/ChooseLanguage.h"
+#include "state/GameSession.h"
+#include "state/PublishedFields.h"
 
 namespace qb {
 
 namespace {
 
-bool store(KeyValueStore& s, std::string_view k, int v) { return s.saveInt(k, v); }
-bool store(KeyValueStore& s, std::string_view k, bool v) { return s.saveBool(k, v); }
-bool store(KeyValueStore& s, std::string_view k, float v) { return s.saveFloat(k, v); }
-bool store(KeyValueStore& s, std::string_view k, const std::vector<int>& v) { return s.saveIntArray(k, v); }
-bool store(KeyValueStore& s, std::string_view k, DateTime v) { return s.saveDateTime(k, v); }
+std::vector<int> ints(const std::vector<double>& a) { return {a.begin(), a.end()}; }
 
-int fetch(KeyValueStore& s, std::string_view k, int def) { return s.loadInt(k, def); }
-bool fetch(KeyValueStore& s, std::string_view k, bool def) { return s.loadBool(k, def); }
-float fetch(KeyValueStore& s, std::string_view k, float def) { return s.loadFloat(k, def); }
-std::vector<int> fetch(KeyValueStore& s, std::string_view k, const std::vector<int>& def) {
-    return s.loadIntArray(k, def);
-}
-DateTime fetch(KeyValueStore& s, std::string_view k, DateTime def) { return s.loadDateTime(k, def); }
-
-struct SavedKey {
-    std::string_view name;
-    std::function<void(KeyValueStore&)> load;
-    std::function<bool(KeyValueStore&)> save;
-};
-
-// `def` is the value itself, or a function giving it at the moment of loading.
-template <class T, class Default>
-SavedKey key(std::string_view name, T& field, Default def) {
-    auto fallback = [def] {
-        if constexpr (std::is_invocable_v<Default>) return T(def());
-        else return T(def);
-    };
-    return {name, [name, &field, fallback](KeyValueStore& s) { field = fetch(s, name, fallback()); },
-            [name, &field](KeyValueStore& s) { return store(s, name, field); }};
+// The stored value of a key, typed as its field; the default where nothing (or another type)
+// is stored.
+Value fetch(KeyValueStore& s, const PublishedField& f, const Value& def) {
+    const std::string_view k = f.saveKey;
+    switch (f.kind) {
+        case Value::Kind::Int: return Value::ofInt(s.loadInt(k, int(def.number)));
+        case Value::Kind::Bool: return Value::ofBool(s.loadBool(k, def.number != 0));
+        case Value::Kind::Float: return Value::ofFloat(s.loadFloat(k, float(def.number)));
+        case Value::Kind::IntArray: return valueOf(s.loadIntArray(k, ints(def.array)));
+        case Value::Kind::DateTime: return Value::ofTime(s.loadDateTime(k, def.time));
+        default: return def;
+    }
 }
 
-DateTime utcNow() { return World::current().clock().utcNow(); }
-
-const std::vector<SavedKey>& savedKeys() {
-    using P = PlayerStatus;
-    using G = GameManager;
-    using Q = QuitReword;
-    const std::vector<int> perHero{1, 1}, perStage{0, 0, 0, 0}, perMission{0, 0, 0, 0};
-    static const std::vector<SavedKey> keys{
-        key("FrontATK", P::FrontATK, perHero),
-        key("FrontShotSpeed", P::FrontShotSpeed, perHero),
-        key("FrontShotNum", P::FrontShotNum, perHero),
-        key("BackATK", P::BackATK, perHero),
-        key("BackShotSpeed", P::BackShotSpeed, perHero),
-        key("BackShotNum", P::BackShotNum, perHero),
-        key("Havecoin", P::Havecoin, 0),
-        key("HaveMaseki", P::HaveMaseki, 0),
-        key("OpenStage", G::OpenStage, 0),
-        key("GetTotalCoin", G::GetTotalCoin, 0),
-        key("PlayCountTotal", G::PlayCountTotal, 0),
-        key("DefeatTotalEnemyCount", G::DefeatTotalEnemyCount, 0),
-        key("GetMAXCoin", G::GetMAXCoin, 100),
-        key("HiScore", G::HiScore, perStage),
-        key("GetRewordCount", ShopManager::GetRewordCount, 0),
-        key("LastShowAd", ShopManager::LastShowAd, 0),
-        key("Buttonposi", PauseWindow::Buttonposi, 0),
-        key("MissionProgress", MissionManager::MissionProgressNum, perMission),
-        key("Language", ChooseLanguage::Language, 0),
-        key("FirstLogin", TitleManager::FirstLogin, false),
-        key("Costume", P::Costume, std::vector<int>{0, 0}),
-        // Each hero owns its first costume at level 1 from the start.
-        key("CostumeLv", P::CostumeLv, std::vector<int>{1, 0, 0, 0, 1, 0, 0, 0}),
-        key("AudioVolume", AudioManager::AudioVolume, 0.5f),
-        key("SEVolume", AudioManager::SEVolume, 0.5f),
-        key("ReviewReady", HomeManager::ReviewReady, false),
-        // Absent means due now: a reward running without a saved end is ready at once.
-        key("endtime", Q::endtime, utcNow),
-        key("setleavingtime", Q::setleavingtime, 0),
-        key("progress", Q::progress, 0),
-        key("getcoin", Q::getcoin, 0),
-        key("setresault", Q::setresault, false),
-        key("isGetReword", Q::isGetReword, false),
-    };
-    return keys;
+bool store(KeyValueStore& s, const PublishedField& f, const Value& v) {
+    const std::string_view k = f.saveKey;
+    switch (f.kind) {
+        case Value::Kind::Int: return s.saveInt(k, int(v.number));
+        case Value::Kind::Bool: return s.saveBool(k, v.number != 0);
+        case Value::Kind::Float: return s.saveFloat(k, float(v.number));
+        case Value::Kind::IntArray: return s.saveIntArray(k, ints(v.array));
+        case Value::Kind::DateTime: return s.saveDateTime(k, v.time);
+        default: return false;
+    }
 }
 
-const SavedKey* find(std::string_view name) {
-    for (const SavedKey& k : savedKeys())
-        if (k.name == name) return &k;
-    return nullptr;
-}
-
-KeyValueStore* currentStore() {
-    World* w = World::currentOrNull();
-    return w ? w->store() : nullptr;
+void loadKey(World& w, const PublishedField& f) {
+    Value def = f.start();
+    if (f.startsNow) def = Value::ofTime(w.clock().utcNow());
+    Value v = fetch(*w.store(), f, def);
+    if (!f.range.holds(v)) {
+        std::cerr << "save store: \"" << f.saveKey << "\" holds " << v.toJson()
+                  << ", outside its range; the default is used\n";
+        v = def;
+    }
+    f.set(session(w), v);
 }
 
 using Names = std::initializer_list<std::string_view>;
 
-void load(Names names) {
-    if (KeyValueStore* s = currentStore())
-        for (std::string_view n : names) find(n)->load(*s);
+World* worldWithStore() {
+    World* w = World::currentOrNull();
+    return w && w->store() ? w : nullptr;
 }
 
+void load(Names names) {
+    if (World* w = worldWithStore())
+        for (std::string_view n : names) loadKey(*w, *findSaveKey(n));
+}
+
+bool saveKey(World& w, const PublishedField& f) { return store(*w.store(), f, f.get(session(w))); }
+
 void save(Names names) {
-    if (KeyValueStore* s = currentStore())
-        for (std::string_view n : names) find(n)->save(*s);
+    if (World* w = worldWithStore())
+        for (std::string_view n : names) saveKey(*w, *findSaveKey(n));
 }
 
 const Names kStatus{"FrontATK", "FrontShotNum", "FrontShotSpeed", "BackATK", "BackShotNum", "BackShotSpeed"};
@@ -167,15 +118,16 @@ void SaveLoad::ReviewReadyLoad() { load({"ReviewReady"}); }
 void SaveLoad::LeavingLoad() { load(kLeaving); }
 
 bool SaveLoad::SaveKey(std::string_view key) {
-    const SavedKey* k = find(key);
-    KeyValueStore* s = currentStore();
-    return k && s && k->save(*s);
+    const PublishedField* f = findSaveKey(key);
+    World* w = worldWithStore();
+    return f && w && saveKey(*w, *f);
 }
 
 const std::vector<std::string>& SaveLoad::Keys() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const SavedKey& k : savedKeys()) out.emplace_back(k.name);
+        for (const PublishedField& f : publishedFields())
+            if (!f.saveKey.empty()) out.emplace_back(f.saveKey);
         return out;
     }();
     return names;

@@ -11,10 +11,6 @@
 namespace qb {
 
 Ref<ShopManager> ShopManager::Instance;
-int ShopManager::ExchangeCoin = 100;
-int ShopManager::ExchangeCoin10 = 1000;
-int ShopManager::GetRewordCount = 0;
-int ShopManager::LastShowAd = 0;
 
 ShopManager::~ShopManager() { releaseInstance(*this, Instance); }
 
@@ -22,12 +18,12 @@ void ShopManager::awake() { becomeInstance(*this, Instance, false); }
 
 void ShopManager::SetCount() {
     SEManager::uise(5);
-    PlayerStatus::HaveMaseki += 1;
-    GetRewordCount += 1;
-    LastShowAd = World::current().clock().localDate();
+    game().progress.gems += 1;
+    game().progress.shop.freeGemsTaken += 1;
+    game().progress.shop.freeGemDay = World::current().clock().localDate();
     SaveLoad::MasekiSave();
     SaveLoad::ShopSave();
-    if (Label* l = CountText.get()) l->setText(std::to_string(GetRewordCount) + "/" + std::to_string(kDailyFreeGems));
+    if (Label* l = CountText.get()) l->setText(std::to_string(game().progress.shop.freeGemsTaken) + "/" + std::to_string(kDailyFreeGems));
 }
 
 }  // namespace qb

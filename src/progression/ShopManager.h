@@ -1,20 +1,17 @@
 #pragma once
+#include "state/GameSession.h"
 
 #include "platform/Object.h"
 #include "platform/Widgets.h"
 
 namespace qb {
 
-class ShopManager : public Component {
+class ShopManager : public GameComponent {
 public:
     QB_COMPONENT(ShopManager)
     ~ShopManager() override;
 
     static Ref<ShopManager> Instance;
-    static int ExchangeCoin;     // coins for 1 gem
-    static int ExchangeCoin10;   // coins for 10 gems
-    static int GetRewordCount;   // free gems taken on the day in LastShowAd
-    static int LastShowAd;       // local date, year * 10000 + month * 100 + day
 
     Ref<Label> CountText;   // free gems taken today, "n/3"
 

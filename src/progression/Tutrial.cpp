@@ -2,7 +2,5 @@
 
 namespace qb {
 
-int Tutrial::TutorialType = 0;
-int Tutrial::nowNum = 0;
 
 }  // namespace qb

@@ -9,8 +9,6 @@
 namespace qb {
 
 Ref<AudioManager> AudioManager::Instance;
-float AudioManager::AudioVolume = 0.5f;
-float AudioManager::SEVolume = 0.5f;
 
 AudioManager::~AudioManager() { releaseInstance(*this, Instance); }
 
@@ -35,7 +33,7 @@ Sequence AudioManager::FadeIn(int num) {
     stopFade();
     sound.setMusicVolume(0);
     sound.playMusic(num);
-    fadeMusic(AudioVolume);
+    fadeMusic(game().settings.musicVolume);
 }
 
 void AudioManager::SetBGM(int num) {
@@ -60,18 +58,18 @@ void AudioManager::StopBGM() {
 void AudioManager::RestartBGM() {
     if (AudioManager* a = Instance.get()) {
         a->world().sound().pauseMusic(false);
-        a->fadeMusic(AudioVolume);
+        a->fadeMusic(session(World::current()).settings.musicVolume);
     }
 }
 
 void AudioManager::SoundVolumeSet() {
     SoundSystem& sound = World::current().sound();
-    sound.setMusicVolume(AudioVolume);
-    sound.setEffectVolume(SEVolume);
+    sound.setMusicVolume(session(World::current()).settings.musicVolume);
+    sound.setEffectVolume(session(World::current()).settings.effectVolume);
 }
 
 void AudioManager::SetAudioVolume(float value) {
-    AudioVolume = value;
+    session(World::current()).settings.musicVolume = value;
     // A fade still running (frozen while paused) would override the slider.
     if (AudioManager* a = Instance.get()) a->stopFade();
     World::current().sound().setMusicVolume(value);
@@ -79,7 +77,7 @@ void AudioManager::SetAudioVolume(float value) {
 }
 
 void AudioManager::SetSEVolume(float value) {
-    SEVolume = value;
+    session(World::current()).settings.effectVolume = value;
     World::current().sound().setEffectVolume(value);
     SaveLoad::SaveKey("SEVolume");
 }

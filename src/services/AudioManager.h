@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Object.h"
 #include "platform/Sequence.h"
 #include "platform/Tween.h"
@@ -7,14 +8,12 @@ namespace qb {
 
 // The looping music source with its cross-fades, and both volumes. Game code calls the static
 // operations; they act on the live manager (the title scene creates it) and do nothing without one.
-class AudioManager : public Component {
+class AudioManager : public GameComponent {
 public:
     QB_COMPONENT(AudioManager)
     ~AudioManager() override;
 
     static Ref<AudioManager> Instance;
-    static float AudioVolume;   // music, 0 to 1
-    static float SEVolume;      // effects, 0 to 1
 
     static constexpr double kFadeSeconds = 0.5;
 

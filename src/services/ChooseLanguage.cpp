@@ -5,7 +5,6 @@
 
 namespace qb {
 
-int ChooseLanguage::Language = 0;
 std::array<Vec3, 2> ChooseLanguage::CursorPosition{Vec3(-150, 70, 0), Vec3(150, 70, 0)};
 
 void ChooseLanguage::apply(int num) {
@@ -13,12 +12,12 @@ void ChooseLanguage::apply(int num) {
 }
 
 void ChooseLanguage::awake() {
-    if (Object* c = Cursor.get()) c->position = CursorPosition[Language == 1 ? 1 : 0];
+    if (Object* c = Cursor.get()) c->position = CursorPosition[game().settings.language == 1 ? 1 : 0];
 }
 
 void ChooseLanguage::ChangePosiButton(int num) {
     if (num != 0 && num != 1) return;
-    Language = num;
+    game().settings.language = num;
     if (KeyValueStore* store = World::current().store()) store->saveInt("Language", num);
     if (Object* c = Cursor.get()) c->position = CursorPosition[size_t(num)];
     apply(num);

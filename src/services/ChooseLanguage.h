@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <array>
 
 #include "platform/Math.h"
@@ -7,11 +8,10 @@
 namespace qb {
 
 // The two language buttons (0 Japanese, 1 English) and the marker over the chosen one.
-class ChooseLanguage : public Component {
+class ChooseLanguage : public GameComponent {
 public:
     QB_COMPONENT(ChooseLanguage)
 
-    static int Language;                          // index of the chosen language button, 0 or 1
     static std::array<Vec3, 2> CursorPosition;    // marker over button 0 and button 1
     ObjRef Cursor;
 

@@ -1,11 +1,12 @@
 #pragma once
+#include "state/GameSession.h"
 #include "platform/Object.h"
 
 namespace qb {
 
 // The one-shot effect source. The clips behind each index live in the world's sound system, so
 // the game plays effects with the static calls, from any scene: SEManager::uise(3).
-class SEManager : public Component {
+class SEManager : public GameComponent {
 public:
     QB_COMPONENT(SEManager)
     ~SEManager() override;

@@ -12,10 +12,7 @@ void registerServicesFields() {
     if (done) return;
     done = true;
     auto& f = SharedFields::instance();
-    f.add("ChooseLanguage.Language", ChooseLanguage::Language);
     f.addFlag("AudioManager.Instance", [] { return AudioManager::Instance.alive(); });
-    f.add("AudioManager.AudioVolume", AudioManager::AudioVolume);
-    f.add("AudioManager.SEVolume", AudioManager::SEVolume);
     f.addFlag("SEManager.instance", [] { return SEManager::instance.alive(); });
 }
 

@@ -62,7 +62,7 @@ Sequence StageSummon::summon() {
     for (;;) {
         const int A = SummonAllCount;
         if (summon_count_now > A) co_return;
-        if (!PlayerStatus::PlayerAlive[0] && !PlayerStatus::PlayerAlive[1]) co_return;
+        if (!game().heroes.alive[0] && !game().heroes.alive[1]) co_return;
         const int c = summon_count_now % A;
         if (c == A - 1) {
             startSequence("SummonBoss", SummonBoss());
@@ -78,9 +78,9 @@ Sequence StageSummon::summon() {
         while (num == pop_num);
         pop_num = num;
         startSequence("MakeEnemy", MakeEnemy(pop_num));
-        StageManager::CicleSetScoreCoinHP(GameManager::Phase * (script_.stage + 1));
+        StageManager::CicleSetScoreCoinHP(game().run.phase * (script_.stage + 1));
         summon_count_now += 1;
-        if (GameManager::Phase > 1 && summon_count_now == SummonMimic) {
+        if (game().run.phase > 1 && summon_count_now == SummonMimic) {
             const int r = rng().below(kSpecialRollEnd);
             if (r <= kMimicAtMost) MakeEnemyMimic();
             else if (r >= kFairyAtLeast) MakeEnemyFairy();
@@ -91,7 +91,7 @@ Sequence StageSummon::summon() {
 
 Object& StageSummon::place(const Template* t, Vec3 posi) {
     Object& o = world().instantiate(*t, battleCanvas(), posi);
-    StageManager::MonsterList.push_back(ObjRef(o));
+    game().battle.monsters.push_back(ObjRef(o));
     return o;
 }
 
@@ -215,17 +215,17 @@ Sequence StageSummon::SummonBoss() {
 Sequence StageSummon::DefeatBossCor() {
     AudioManager::endBGM();
     summon_count_now = 0;
-    GameManager::Phase += 1;
+    game().run.phase += 1;
     StageManager::BossSetScoreCoinHP(script_.stage);
     if (summon_time >= kFastestSummonTime) summon_time -= kSpeedUp;
     if (summon_time < kFastestSummonTime) summon_time = kFastestSummonTime;
     co_await wait(kAfterBossQuiet);
-    AudioManager::SetBGM(GameManager::StageNum);
+    AudioManager::SetBGM(game().run.stage);
     co_await wait(kAfterBossMusic);
-    if (GameManager::Phase % 2 == 0) SummonAllCount += 1;
+    if (game().run.phase % 2 == 0) SummonAllCount += 1;
     newCycleRoll();
     startSequence("summon", summon());
-    AudioManager::SetBGM(GameManager::StageNum);   // restarts the stage track from its beginning
+    AudioManager::SetBGM(game().run.stage);   // restarts the stage track from its beginning
 }
 
 void StageSummon::SummonEffect(Vec3 posi) { FindSummonEffect(0, posi); }

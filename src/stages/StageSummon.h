@@ -1,4 +1,5 @@
 #pragma once
+#include "state/GameSession.h"
 #include <vector>
 
 #include "platform/Object.h"
@@ -13,7 +14,7 @@ struct Template;
 // cycle on a chance of a mimic or a fairy, then a boss announced by the warning sign. A boss
 // defeat raises the phase and starts the next, faster cycle. Each stage's component gives only its
 // StageScript.
-class StageSummon : public Component {
+class StageSummon : public GameComponent {
 public:
     // Scene data.
     std::vector<const Template*> MonsterObject;   // 4 used

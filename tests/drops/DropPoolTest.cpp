@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "support/Game.h"
 #include "drops/DropCoin.h"
 #include "drops/DropEXP.h"
 #include "drops/DropFall.h"
@@ -35,20 +36,20 @@ TEST_F(DropPools, DropsFallEachStepAndParkAtTheirLine) {
         ExpCoinManager::DropCoinMake({kAside.x, c.startY, 0}, 1);
         ExpCoinManager::DropExpMake({-kAside.x, c.startY, 0}, 1);
         ExpCoinManager::DropMasekiMake({kAside.x + 100, c.startY, 0});
-        const Object* drops[] = {ExpCoinManager::DropCoinList.back().get(), ExpCoinManager::DropExpList.back().get(),
-                                 ExpCoinManager::DropMasekiList.back().get()};
+        const Object* drops[] = {qb::testing::game().battle.coinDrops.back().get(), qb::testing::game().battle.expDrops.back().get(),
+                                 qb::testing::game().battle.gemDrops.back().get()};
         frames(c.steps);
         for (const Object* d : drops) EXPECT_EQ(d->position.y, c.y) << d->name();
-        for (const ObjRef& d : ExpCoinManager::DropCoinList) d->position = DropFall::kPark;
-        for (const ObjRef& d : ExpCoinManager::DropExpList) d->position = DropFall::kPark;
-        for (const ObjRef& d : ExpCoinManager::DropMasekiList) d->position = DropFall::kPark;
+        for (const ObjRef& d : qb::testing::game().battle.coinDrops) d->position = DropFall::kPark;
+        for (const ObjRef& d : qb::testing::game().battle.expDrops) d->position = DropFall::kPark;
+        for (const ObjRef& d : qb::testing::game().battle.gemDrops) d->position = DropFall::kPark;
     }
 }
 
 // A maker reuses the first parked drop of its pool and creates one only when none is free; the
 // drop goes to the battle canvas's third place, above the backgrounds.
 TEST_F(DropPools, MakersReuseParkedDropsAndGrowOnlyWhenNoneIsFree) {
-    auto& coins = ExpCoinManager::DropCoinList;
+    auto& coins = qb::testing::game().battle.coinDrops;
     ExpCoinManager::DropCoinMake(kAside, 3);
     ASSERT_EQ(coins.size(), 1u);
     Object& first = *coins[0];
@@ -70,18 +71,18 @@ TEST_F(DropPools, MakersReuseParkedDropsAndGrowOnlyWhenNoneIsFree) {
         ExpCoinManager::DropExpMake(kAside, 1);
         frames(25);
     }
-    const size_t warm = ExpCoinManager::DropExpList.size();
+    const size_t warm = qb::testing::game().battle.expDrops.size();
     for (int n = 0; n < 30; ++n) {
         ExpCoinManager::DropExpMake(kAside, 1);
         frames(25);
     }
-    EXPECT_EQ(ExpCoinManager::DropExpList.size(), warm);
+    EXPECT_EQ(qb::testing::game().battle.expDrops.size(), warm);
 }
 
 // A pop-up reads "+" and the score, grows in, shrinks to nothing after 0.8 s and parks; only a
 // pop-up at scale 0 is reused.
 TEST_F(DropPools, ScorePopUpsAnimateAndAreReusedOnceShrunk) {
-    auto& pops = ExpCoinManager::ScoreList;
+    auto& pops = qb::testing::game().battle.scorePopups;
     for (int s : {150, 20, 7}) ExpCoinManager::ScoreMake(s, kAside);
     ASSERT_EQ(pops.size(), 3u);
     EXPECT_EQ(pops[0]->findInChildren<Label>()->text(), "+150");

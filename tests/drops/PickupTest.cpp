@@ -1,3 +1,4 @@
+#include "support/Game.h"
 #include "drops/DropCoin.h"
 #include "drops/DropEXP.h"
 #include "drops/DropFall.h"
@@ -27,14 +28,14 @@ protected:
 // A coin flies into the hero whose zone it touched and is counted 0.3 s later, with its sound.
 TEST_F(Pickup, ACoinFliesIntoItsHeroAndIsCountedOnArrival) {
     ExpCoinManager::DropCoinMake(onZone(1), 7);
-    Object& coin = *ExpCoinManager::DropCoinList.back();
+    Object& coin = *qb::testing::game().battle.coinDrops.back();
     frames(1);
     EXPECT_TRUE(coin.get<DropCoin>()->Get);
     EXPECT_EQ(coin.parent(), &marker(1));
     run(0.2);
-    EXPECT_EQ(GameManager::GetCoin, 0);
+    EXPECT_EQ(qb::testing::game().run.coins, 0);
     run(0.2);
-    EXPECT_EQ(GameManager::GetCoin, 7);
+    EXPECT_EQ(qb::testing::game().run.coins, 7);
     EXPECT_EQ(label("GameManager.CoinText").text(), "7");
     EXPECT_EQ(count(sounds(), "battlese:1"), 1);
     EXPECT_FALSE(coin.get<DropCoin>()->Get);
@@ -46,11 +47,11 @@ TEST_F(Pickup, ACoinFliesIntoItsHeroAndIsCountedOnArrival) {
 // Once the result window is open a coin in flight is not counted: it stays on the hero.
 TEST_F(Pickup, ACoinArrivingAfterTheResultOpensIsNotCounted) {
     ExpCoinManager::DropCoinMake(onZone(0), 7);
-    Object& coin = *ExpCoinManager::DropCoinList.back();
+    Object& coin = *qb::testing::game().battle.coinDrops.back();
     frames(1);
-    GameManager::Gamestate = GameState::Clear;
+    qb::testing::game().run.state = GameState::Clear;
     run(0.5);
-    EXPECT_EQ(GameManager::GetCoin, 0);
+    EXPECT_EQ(qb::testing::game().run.coins, 0);
     EXPECT_EQ(label("GameManager.CoinText").text(), "0");
     EXPECT_EQ(count(sounds(), "battlese:1"), 0);
     EXPECT_TRUE(coin.get<DropCoin>()->Get);
@@ -68,18 +69,18 @@ TEST_F(Pickup, OrbsGoToTheFrontHeroOrTheOtherWhileAFallIsShown) {
     const Case cases[] = {{1, 0, false, 0}, {0, 0, false, 0}, {0, 1, false, 1}, {1, 0, true, 1}, {0, 1, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "zone " << c.zone << " front " << c.front << " falling " << c.falling);
-        PlayerStatus::PlayerEXP = {0, 0};
-        PlayerStatus::PlayerLv = {1, 1};
-        TotchChange::nowFrontChara = c.front;
-        PlayerAnimation::nowDeathAnimation = c.falling;
+        qb::testing::game().heroes.exp = {0, 0};
+        qb::testing::game().heroes.level = {1, 1};
+        qb::testing::game().heroes.front = c.front;
+        qb::testing::game().heroes.fallShowing = c.falling;
         ExpCoinManager::DropExpMake(onZone(c.zone), 16);
         frames(1);
-        PlayerAnimation::nowDeathAnimation = false;
+        qb::testing::game().heroes.fallShowing = false;
         run(0.4);
-        EXPECT_EQ(PlayerStatus::PlayerLv[size_t(c.receiver)], 2);
-        EXPECT_EQ(PlayerStatus::PlayerEXP[size_t(c.receiver)], 1);
-        EXPECT_EQ(PlayerStatus::PlayerLv[size_t(1 - c.receiver)], 1);
-        EXPECT_EQ(ExpCoinManager::DropExpList.back()->position, DropFall::kPark);
+        EXPECT_EQ(qb::testing::game().heroes.level[size_t(c.receiver)], 2);
+        EXPECT_EQ(qb::testing::game().heroes.exp[size_t(c.receiver)], 1);
+        EXPECT_EQ(qb::testing::game().heroes.level[size_t(1 - c.receiver)], 1);
+        EXPECT_EQ(qb::testing::game().battle.expDrops.back()->position, DropFall::kPark);
     }
 }
 
@@ -87,9 +88,9 @@ TEST_F(Pickup, OrbsGoToTheFrontHeroOrTheOtherWhileAFallIsShown) {
 TEST_F(Pickup, AGemIsCountedAtOnce) {
     ExpCoinManager::DropMasekiMake(onZone(1));
     frames(1);
-    EXPECT_EQ(GameManager::GetMaseki, 1);
+    EXPECT_EQ(qb::testing::game().run.gems, 1);
     EXPECT_EQ(label("GameManager.MasekiText").text(), "1");
-    EXPECT_EQ(ExpCoinManager::DropMasekiList.back()->position, DropFall::kPark);
+    EXPECT_EQ(qb::testing::game().battle.gemDrops.back()->position, DropFall::kPark);
     EXPECT_TRUE(sounds().empty());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/Game.h"
 #include "content/Content.h"
 #include "drops/ExpCoinManager.h"
 #include "enemies/MonsterHP.h"
@@ -20,11 +21,11 @@ TEST(BossDefeat, HandsOverToTheStageScriptWhenItIsRemoved) {
     World& w = t.world;
     content::registerContent(w);
     SharedFields::instance().resetAll();
-    GameManager::PlayCountTotal = 1;
-    GameManager::StageNum = 0;
+    qb::testing::game().progress.runsPlayed = 1;
+    qb::testing::game().run.stage = 0;
     w.loadSceneNow("Battle");
     t.run(1);
-    ASSERT_EQ(GameManager::Phase, 1);
+    ASSERT_EQ(qb::testing::game().run.phase, 1);
     StageManager::StartSetScoreCoinHP(0);   // the figures the stage script sets at "START"
 
     Object& boss = w.instantiate(w.templ("Enemy/Stage0/Boss00"), GameManager::instance->BattleCanvas.get(),
@@ -33,16 +34,16 @@ TEST(BossDefeat, HandsOverToTheStageScriptWhenItIsRemoved) {
     t.run(0.5);
     boss.get<MonsterHP>()->Damage(100000);
     int frames = 0;
-    while (GameManager::Phase == 1 && frames < 100) {
+    while (qb::testing::game().run.phase == 1 && frames < 100) {
         EXPECT_TRUE(ref.alive());
         t.frame();
         ++frames;
     }
-    EXPECT_EQ(GameManager::Phase, 2);
+    EXPECT_EQ(qb::testing::game().run.phase, 2);
     EXPECT_FALSE(ref.alive());
-    EXPECT_EQ(ExpCoinManager::DropCoinList.size(), 10u);
-    EXPECT_EQ(ExpCoinManager::DropExpList.size(), 4u);
-    EXPECT_EQ(GameManager::GetScore, 50);
+    EXPECT_EQ(qb::testing::game().battle.coinDrops.size(), 10u);
+    EXPECT_EQ(qb::testing::game().battle.expDrops.size(), 4u);
+    EXPECT_EQ(qb::testing::game().run.score, 50);
     EXPECT_NEAR(double(frames) / t.fps, 1.3, 0.05);
     Fade::instance = {};   // the cover's handle must not outlive this world
 }

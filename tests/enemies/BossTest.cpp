@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "support/Game.h"
 #include "enemies/Boss00Action.h"
 #include "enemies/Boss01Action.h"
 #include "enemies/MonsterHP.h"
@@ -82,7 +83,7 @@ protected:
         for (uint64_t seed = 1; seed < 400; ++seed) {
             w.random().reseed(seed);
             Object& boss = place(path, {0, 1000, 0});
-            StageManager::MonsterList.clear();
+            qb::testing::game().battle.monsters.clear();
             EXPECT_TRUE(runLogging(2.48).empty());
             opening = runLogging(0.02);
             const auto& frame = *boss.get<BossAction>();
@@ -101,14 +102,14 @@ class BossAttacks : public BossField, public ::testing::WithParamInterface<BossC
 // In the third cycle: f = 0.4 + 0.15 = 0.55, s = 500 + 90 = 590 for the first attack.
 TEST_P(BossAttacks, FirstAttackFiresItsShape) {
     const BossCase& c = GetParam();
-    GameManager::Phase = 3;
+    qb::testing::game().run.phase = 3;
     std::vector<Shot> shots;
     Object& boss = bossOpeningWith(c.path, c.attack, shots);
     ASSERT_NE(&boss, canvas);
     auto rest = runLogging(3.9);   // the next attack comes 4 s or more after this one
     shots.insert(shots.end(), rest.begin(), rest.end());
     checkAttack(c.shape, shots, 0.55f, 590);
-    EXPECT_EQ(GameManager::BossBulletList.size(), shots.size());
+    EXPECT_EQ(qb::testing::game().battle.bossBullets.size(), shots.size());
     run(c.centreBy - 3.9);
     EXPECT_NEAR(boss.position.x, 0, 1);   // back at the centre
     EXPECT_NEAR(boss.position.y, 500, 1e-3);
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BossField, EntersThenAttacksEveryWaitTimeFasterEachTime) {
     Object& boss = place(kBoss00, {0, 1000, 0});
-    StageManager::MonsterList.clear();
+    qb::testing::game().battle.monsters.clear();
     BossAction& frame = *boss.get<BossAction>();
     EXPECT_EQ(frame.BossLevel, 1);
     run(2.0);
@@ -164,7 +165,7 @@ TEST_F(BossField, EntersThenAttacksEveryWaitTimeFasterEachTime) {
 TEST_F(BossField, AimedShotsFollowTheFrontHero) {
     std::vector<Shot> shots;
     ASSERT_NE(&bossOpeningWith(kBoss00, 3, shots), canvas);
-    TotchChange::nowFrontChara = 1;   // PlayerPosition[1] at (200, -900)
+    qb::testing::game().heroes.front = 1;   // PlayerPosition[1] at (200, -900)
     auto later = runLogging(1.9);
     ASSERT_EQ(later.size(), 9u);
     EXPECT_LT(shots[0].v.x, 0);
@@ -189,7 +190,7 @@ TEST_F(BossField, BossKilledAtItsSideStopsThereAndIsGoneAfterItsExplosions) {
         ASSERT_NEAR(boss.position.x, 450, 1e-3);
 
         boss.get<MonsterHP>()->Damage(100000);
-        EXPECT_TRUE(GameManager::BossBulletList.empty());
+        EXPECT_TRUE(qb::testing::game().battle.bossBullets.empty());
         EXPECT_TRUE(runLogging(1.2).empty());
         EXPECT_TRUE(ref.alive());
         EXPECT_NEAR(boss.position.x, 450, 1e-3);   // no return to the centre

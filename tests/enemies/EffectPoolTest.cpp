@@ -1,3 +1,4 @@
+#include "support/Game.h"
 #include "enemies/DeathEffectManager.h"
 #include "enemies/HitEffectManager.h"
 #include "enemies/SummonEffectAnimation.h"
@@ -65,12 +66,12 @@ TEST_F(EnemyField, OnlyEffectsAtOrAboveTheParkingLineAreFree) {
     };
     for (const Case& c : {Case{1500, 1}, Case{1700, 1}, Case{1499.9f, 2}}) {
         SCOPED_TRACE(c.y);
-        DeathEffectManager::EffectList.clear();
+        qb::testing::game().battle.explosions.clear();
         DeathEffectManager::EffectStart({0, 0, 0});
         run(0.5);
-        DeathEffectManager::EffectList[0]->position.y = c.y;
+        qb::testing::game().battle.explosions[0]->position.y = c.y;
         DeathEffectManager::EffectStart({5, 5, 0});
-        EXPECT_EQ(DeathEffectManager::EffectList.size(), c.poolAfter);
+        EXPECT_EQ(qb::testing::game().battle.explosions.size(), c.poolAfter);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Game.h"
 #include "drops/ExpCoinManager.h"
 #include "enemies/MonsterAction.h"
 #include "heroes/PlayerAnimation.h"
@@ -13,8 +14,8 @@ namespace {
 using Alive = std::vector<bool>;
 
 bool listed(Object& o) {
-    return std::find(StageManager::MonsterList.begin(), StageManager::MonsterList.end(), ObjRef(o)) !=
-           StageManager::MonsterList.end();
+    return std::find(qb::testing::game().battle.monsters.begin(), qb::testing::game().battle.monsters.end(), ObjRef(o)) !=
+           qb::testing::game().battle.monsters.end();
 }
 
 // A bullet falling onto hero `target` while hero `front` stands in front: only the standing front
@@ -33,7 +34,7 @@ TEST_P(BulletOnHero, FellsOnlyTheFrontHero) {
     if (c.front == 1) {
         TotchChange::instance->ChangeButton();
         run(0.5);   // the heroes have changed rows
-        ASSERT_EQ(TotchChange::nowFrontChara, 1);
+        ASSERT_EQ(qb::testing::game().heroes.front, 1);
     }
     const float heroY = hero(c.target).position.y;
     Object& b = bulletOnto(hero(c.target));
@@ -41,8 +42,8 @@ TEST_P(BulletOnHero, FellsOnlyTheFrontHero) {
     run(0.1);
     Alive expected{true, true};
     expected[size_t(c.target)] = !c.fells;
-    EXPECT_EQ(PlayerStatus::PlayerAlive, expected);
-    EXPECT_EQ(PlayerAnimation::nowDeathAnimation, c.fells);
+    EXPECT_EQ(qb::testing::game().heroes.alive, expected);
+    EXPECT_EQ(qb::testing::game().heroes.fallShowing, c.fells);
     EXPECT_EQ(ref.alive(), !c.fells);
     if (!c.fells) {
         EXPECT_TRUE(runUntil([&] { return ref.alive() && b.position.y < heroY - 150; }, 0.5));   // through and on
@@ -62,7 +63,7 @@ TEST_F(EnemyBattle, SecondBulletOfTheSameStepFliesOn) {
     Object& b = bulletOnto(hero(0));
     ObjRef ra(a), rb(b);
     run(0.1);
-    EXPECT_EQ(PlayerStatus::PlayerAlive, (Alive{false, true}));
+    EXPECT_EQ(qb::testing::game().heroes.alive, (Alive{false, true}));
     EXPECT_NE(ra.alive(), rb.alive());   // exactly one was spent
     const ObjRef survivor = ra.alive() ? ra : rb;
     EXPECT_TRUE(runUntil([&] { return survivor.alive() && survivor->position.y < heroY - 150; }, 1));
@@ -73,21 +74,21 @@ TEST_F(EnemyBattle, SecondBulletOfTheSameStepFliesOn) {
 TEST_F(EnemyBattle, FallenFrontHeroLetsBulletsThroughUntilTheSurvivorTakesTheFront) {
     bulletOnto(hero(0));
     run(0.1);
-    ASSERT_EQ(PlayerStatus::PlayerAlive, (Alive{false, true}));
+    ASSERT_EQ(qb::testing::game().heroes.alive, (Alive{false, true}));
     ObjRef atFallen(bulletOnto(hero(0)));
     ObjRef atSurvivor(bulletOnto(hero(1)));
     run(0.1);
     EXPECT_TRUE(atFallen.alive());
     EXPECT_TRUE(atSurvivor.alive());
-    EXPECT_EQ(PlayerStatus::PlayerAlive, (Alive{false, true}));
+    EXPECT_EQ(qb::testing::game().heroes.alive, (Alive{false, true}));
 
-    ASSERT_TRUE(runUntil([] { return TotchChange::nowFrontChara == 1; }, 5));
+    ASSERT_TRUE(runUntil([] { return qb::testing::game().heroes.front == 1; }, 5));
     run(0.5);   // its slide to the front row is over
     ObjRef last(bulletOnto(hero(1)));
     run(0.1);
     EXPECT_FALSE(last.alive());
-    EXPECT_EQ(PlayerStatus::PlayerAlive, (Alive{false, false}));
-    EXPECT_TRUE(runUntil([] { return GameManager::Gamestate == GameState::Clear; }, 5));
+    EXPECT_EQ(qb::testing::game().heroes.alive, (Alive{false, false}));
+    EXPECT_TRUE(runUntil([] { return qb::testing::game().run.state == GameState::Clear; }, 5));
 }
 
 // The glider dies in its attack: it comes down the middle of the field, meets the front hero first,
@@ -100,12 +101,12 @@ TEST_F(EnemyBattle, ContactAttackerDiesInTheFrontHero) {
     ASSERT_TRUE(runUntil([&] { return !ref.alive(); }, 5));
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("死\n"), std::string::npos);
-    EXPECT_EQ(PlayerStatus::PlayerAlive, (Alive{false, true}));
+    EXPECT_EQ(qb::testing::game().heroes.alive, (Alive{false, true}));
     EXPECT_FALSE(listed(glider));
-    EXPECT_EQ(GameManager::DefeatEnemyCount, 0);
-    EXPECT_EQ(GameManager::GetScore, 0);
-    EXPECT_TRUE(ExpCoinManager::DropCoinList.empty());
-    EXPECT_TRUE(ExpCoinManager::DropExpList.empty());
+    EXPECT_EQ(qb::testing::game().run.kills, 0);
+    EXPECT_EQ(qb::testing::game().run.score, 0);
+    EXPECT_TRUE(qb::testing::game().battle.coinDrops.empty());
+    EXPECT_TRUE(qb::testing::game().battle.expDrops.empty());
 }
 
 TEST_F(EnemyBattle, ContactAttackerPassesTheBackHeroUnharmed) {
@@ -114,7 +115,7 @@ TEST_F(EnemyBattle, ContactAttackerPassesTheBackHeroUnharmed) {
     ::testing::internal::CaptureStderr();
     run(0.5);
     EXPECT_EQ(::testing::internal::GetCapturedStderr().find("死"), std::string::npos);
-    EXPECT_EQ(PlayerStatus::PlayerAlive, (Alive{true, true}));
+    EXPECT_EQ(qb::testing::game().heroes.alive, (Alive{true, true}));
     EXPECT_TRUE(ObjRef(glider).alive());
     EXPECT_TRUE(listed(glider));
 }
@@ -134,16 +135,16 @@ TEST_P(Toucher, FellsEachFrontHeroInTurnAndGoesOn) {
         run(0.1);
     };
     run(0.1);
-    EXPECT_EQ(PlayerStatus::PlayerAlive, (Alive{true, true}));
+    EXPECT_EQ(qb::testing::game().heroes.alive, (Alive{true, true}));
     touch(0);
-    EXPECT_EQ(PlayerStatus::PlayerAlive, (Alive{false, true}));
+    EXPECT_EQ(qb::testing::game().heroes.alive, (Alive{false, true}));
     touch(1);   // still the back hero while the fallen one is in front
-    EXPECT_EQ(PlayerStatus::PlayerAlive, (Alive{false, true}));
+    EXPECT_EQ(qb::testing::game().heroes.alive, (Alive{false, true}));
 
-    ASSERT_TRUE(runUntil([] { return TotchChange::nowFrontChara == 1; }, 5));
+    ASSERT_TRUE(runUntil([] { return qb::testing::game().heroes.front == 1; }, 5));
     run(0.5);
     touch(1);
-    EXPECT_EQ(PlayerStatus::PlayerAlive, (Alive{false, false}));
+    EXPECT_EQ(qb::testing::game().heroes.alive, (Alive{false, false}));
     EXPECT_TRUE(ref.alive());
 }
 

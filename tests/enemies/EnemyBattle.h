@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "support/Game.h"
 #include "content/Content.h"
 #include "enemies/MonsterHP.h"
 #include "flow/Fade.h"
@@ -28,11 +29,11 @@ protected:
     void SetUp() override {
         content::registerContent(w);
         SharedFields::instance().resetAll();
-        GameManager::PlayCountTotal = 1;   // no tutorial
-        GameManager::StageNum = 0;
+        qb::testing::game().progress.runsPlayed = 1;   // no tutorial
+        qb::testing::game().run.stage = 0;
         t.fps = kFps;
         w.loadSceneNow("Battle");
-        ASSERT_TRUE(runUntil([] { return GameManager::Gamestate == GameState::Play; }, 10));
+        ASSERT_TRUE(runUntil([] { return qb::testing::game().run.state == GameState::Play; }, 10));
         if (StageSummon* s = StageManager::instance->stageSummon0.get()) s->stopAllSequences();
     }
     // The screen cover keeps its handle past its world; the next world could resolve it.
@@ -55,7 +56,7 @@ protected:
         o.position = posi;
         if (auto* hp = o.get<MonsterHP>()) {
             hp->HP = kSturdy;
-            StageManager::MonsterList.emplace_back(o);
+            qb::testing::game().battle.monsters.emplace_back(o);
         }
         return o;
     }

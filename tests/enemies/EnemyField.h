@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/Game.h"
 #include "content/art/Art.h"
 #include "content/battle/BattleParts.h"
 #include "enemies/EnemiesFields.h"
@@ -16,6 +17,7 @@
 #include "platform/Physics.h"
 #include "platform/Registry.h"
 #include "platform/World.h"
+#include "state/PublishedFields.h"
 #include "support/TestWorld.h"
 
 namespace qb::testing {
@@ -36,6 +38,7 @@ protected:
     static constexpr int kFps = 50;   // one physics step per frame
 
     void SetUp() override {
+        registerPublishedFields();
         registerFlowFields();
         registerEnemiesFields();
         SharedFields::instance().resetAll();
@@ -47,17 +50,17 @@ protected:
         w.loadSceneNow("EnemyField");
         t.frame();
         GameManager::instance->stopAllSequences();
-        GameManager::Phase = 1;
-        GameManager::StageNum = 0;
-        StageManager::enemyHP = 3;
-        StageManager::enemyScore = 1;
-        StageManager::enemyCoin = 1;
-        StageManager::enemyEXP = 1;
-        StageManager::bossHP = 350;
-        StageManager::bossScore = 50;
-        StageManager::bossCoin = 5;
-        StageManager::bossEXP = 2;
-        TotchChange::nowFrontChara = 0;
+        qb::testing::game().run.phase = 1;
+        qb::testing::game().run.stage = 0;
+        qb::testing::game().figures.enemyHp = 3;
+        qb::testing::game().figures.enemyScore = 1;
+        qb::testing::game().figures.enemyCoin = 1;
+        qb::testing::game().figures.enemyExp = 1;
+        qb::testing::game().figures.bossHp = 350;
+        qb::testing::game().figures.bossScore = 50;
+        qb::testing::game().figures.bossCoin = 5;
+        qb::testing::game().figures.bossExp = 2;
+        qb::testing::game().heroes.front = 0;
         w.sound().drainCalls([](SoundCall) {});
     }
 
@@ -80,7 +83,7 @@ protected:
     Object& place(std::string_view path, Vec3 posi) {
         Object& o = w.instantiate(w.templ(path), canvas, posi);
         o.position = posi;
-        StageManager::MonsterList.emplace_back(o);
+        qb::testing::game().battle.monsters.emplace_back(o);
         return o;
     }
 

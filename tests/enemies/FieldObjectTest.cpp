@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "support/Game.h"
 #include "drops/DropCoin.h"
 #include "drops/ExpCoinManager.h"
 #include "enemies/ObjectHP.h"
@@ -28,7 +29,7 @@ TEST_F(EnemyField, ChestsOpenOnTheHitTheirStageAllows) {
         int stage, falling, standing;   // hits that open a coin chest and a standing chest
     };
     for (const Case c : {Case{0, 2, 5}, Case{1, 4, 10}, Case{2, 6, 15}, Case{3, 8, 20}}) {
-        GameManager::StageNum = c.stage;
+        qb::testing::game().run.stage = c.stage;
         expectOpensOnHit<ObjectHP>(w.instantiate(w.templ(kCoinChest), canvas, {0, 300, 0}), c.falling, c.stage);
         expectOpensOnHit<ObjectMove>(w.instantiate(w.templ(kThorn), canvas, {0, 300, 0}), c.standing, c.stage);
     }
@@ -42,7 +43,7 @@ TEST_F(EnemyField, ChestWithoutOpeningFramesDropsAtOnce) {
         float fallen;   // how far it moves down in 0.5 s before it is opened
     };
     for (const Case c : {Case{kCoinChest, 150}, Case{kThorn, 0}}) {
-        ExpCoinManager::DropCoinList.clear();
+        qb::testing::game().battle.coinDrops.clear();
         Object& o = w.instantiate(w.templ(c.path), canvas);
         o.position = {100, 300, 0};
         TresureChest& chest = *o.get<TresureChest>();
@@ -53,8 +54,8 @@ TEST_F(EnemyField, ChestWithoutOpeningFramesDropsAtOnce) {
         const Vec3 at = o.position;
         chest.Damage(1000);
         EXPECT_FALSE(ObjRef(o).alive()) << c.path;
-        ASSERT_EQ(ExpCoinManager::DropCoinList.size(), 3u) << c.path;
-        for (const ObjRef& coin : ExpCoinManager::DropCoinList) {
+        ASSERT_EQ(qb::testing::game().battle.coinDrops.size(), 3u) << c.path;
+        for (const ObjRef& coin : qb::testing::game().battle.coinDrops) {
             EXPECT_LE(std::abs(coin->position.x - at.x), 20);
             EXPECT_LE(std::abs(coin->position.y - at.y), 20);
             EXPECT_EQ(coin->get<DropCoin>()->CoinNum, 7);

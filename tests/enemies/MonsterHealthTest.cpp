@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "support/Game.h"
 #include "drops/DropCoin.h"
 #include "drops/ExpCoinManager.h"
 #include "enemies/DeathEffectManager.h"
@@ -12,8 +13,8 @@ namespace qb::testing {
 namespace {
 
 bool listed(Object& o) {
-    return std::find(StageManager::MonsterList.begin(), StageManager::MonsterList.end(), ObjRef(o)) !=
-           StageManager::MonsterList.end();
+    return std::find(qb::testing::game().battle.monsters.begin(), qb::testing::game().battle.monsters.end(), ObjRef(o)) !=
+           qb::testing::game().battle.monsters.end();
 }
 
 // Values are taken from the stage figures at creation: enemy HP 3, score 1, coin 1, exp 1;
@@ -40,7 +41,7 @@ TEST_F(EnemyField, CreationTakesTheStageFiguresOfItsKind) {
         EXPECT_EQ(hp.slider->maxValue, float(c.hp));
         EXPECT_EQ(hp.slider->value, float(c.hp));
     }
-    StageManager::enemyHP = 100;   // later figures never reach monsters already out
+    qb::testing::game().figures.enemyHp = 100;   // later figures never reach monsters already out
     EXPECT_EQ(named("Monster")[0]->get<MonsterHP>()->HP, 3);
 }
 
@@ -51,7 +52,7 @@ TEST_F(EnemyField, HitsWearDownTheGaugeAndPlayTheHitSound) {
     EXPECT_EQ(hp.slider->value, 1);
     EXPECT_TRUE(hp.Alive);
     EXPECT_EQ(battleSounds(), std::vector<int>{2});
-    EXPECT_EQ(GameManager::DefeatEnemyCount, 0);
+    EXPECT_EQ(qb::testing::game().run.kills, 0);
 }
 
 // The killing hit: HP floors at 0, the monster counts itself, explodes, scores, drops and is gone
@@ -81,14 +82,14 @@ TEST_P(Kill, ScoresDropsAndRemovesInTheSameFrame) {
     EXPECT_EQ(battleSounds(), (std::vector<int>{2, 6}));
     hp.Damage(5);
     EXPECT_TRUE(battleSounds().empty());
-    EXPECT_EQ(GameManager::DefeatEnemyCount, 1);
-    EXPECT_EQ(GameManager::GetScore, c.score);
-    EXPECT_EQ(ExpCoinManager::DropCoinList.size(), c.coins);
-    EXPECT_EQ(ExpCoinManager::DropExpList.size(), c.orbs);
-    EXPECT_EQ(ExpCoinManager::ScoreList.size(), 1u);
-    ASSERT_EQ(DeathEffectManager::EffectList.size(), 1u);
-    EXPECT_EQ(DeathEffectManager::EffectList[0]->position, (Vec3{100, 200, 0}));
-    for (const ObjRef& coin : ExpCoinManager::DropCoinList) {
+    EXPECT_EQ(qb::testing::game().run.kills, 1);
+    EXPECT_EQ(qb::testing::game().run.score, c.score);
+    EXPECT_EQ(qb::testing::game().battle.coinDrops.size(), c.coins);
+    EXPECT_EQ(qb::testing::game().battle.expDrops.size(), c.orbs);
+    EXPECT_EQ(qb::testing::game().battle.scorePopups.size(), 1u);
+    ASSERT_EQ(qb::testing::game().battle.explosions.size(), 1u);
+    EXPECT_EQ(qb::testing::game().battle.explosions[0]->position, (Vec3{100, 200, 0}));
+    for (const ObjRef& coin : qb::testing::game().battle.coinDrops) {
         EXPECT_LE(std::abs(coin->position.x - 100), c.spread);
         EXPECT_LE(std::abs(coin->position.y - 200), c.spread);
     }
@@ -101,29 +102,29 @@ INSTANTIATE_TEST_SUITE_P(Monsters, Kill,
 
 TEST_F(EnemyField, BossDiesOverTenExplosionsThenDropsTenCoinsAndFourOrbs) {
     Object& boss = place("Enemy/Stage0/Boss00", {0, 1000, 0});
-    StageManager::MonsterList.clear();   // bosses are never listed
+    qb::testing::game().battle.monsters.clear();   // bosses are never listed
     ObjRef ref(boss);
     run(4);   // entered and into its first attack
-    ASSERT_FALSE(GameManager::BossBulletList.empty());
-    std::vector<ObjRef> shots(GameManager::BossBulletList.begin(), GameManager::BossBulletList.end());
+    ASSERT_FALSE(qb::testing::game().battle.bossBullets.empty());
+    std::vector<ObjRef> shots(qb::testing::game().battle.bossBullets.begin(), qb::testing::game().battle.bossBullets.end());
 
     boss.get<MonsterHP>()->Damage(10000);
     EXPECT_EQ(boss.get<MonsterHP>()->HP, 0);
     EXPECT_EQ(boss.get<MonsterHP>()->slider->value, 0);
-    EXPECT_TRUE(GameManager::BossBulletList.empty());
+    EXPECT_TRUE(qb::testing::game().battle.bossBullets.empty());
     for (const ObjRef& s : shots) EXPECT_FALSE(s.alive());
-    EXPECT_EQ(GameManager::DefeatEnemyCount, 1);
+    EXPECT_EQ(qb::testing::game().run.kills, 1);
     run(1.2);
     ASSERT_TRUE(ref.alive());   // shrunk to nothing, still exploding
     EXPECT_EQ(boss.scale, (Vec3{0, 0, 0}));
-    EXPECT_EQ(GameManager::GetScore, 0);
-    EXPECT_TRUE(GameManager::BossBulletList.empty());   // no further shot
+    EXPECT_EQ(qb::testing::game().run.score, 0);
+    EXPECT_TRUE(qb::testing::game().battle.bossBullets.empty());   // no further shot
 
     run(0.2);
     EXPECT_FALSE(ref.alive());
-    EXPECT_EQ(GameManager::GetScore, 50);
-    EXPECT_EQ(ExpCoinManager::DropCoinList.size(), 10u);
-    EXPECT_EQ(ExpCoinManager::DropExpList.size(), 4u);
+    EXPECT_EQ(qb::testing::game().run.score, 50);
+    EXPECT_EQ(qb::testing::game().battle.coinDrops.size(), 10u);
+    EXPECT_EQ(qb::testing::game().battle.expDrops.size(), 4u);
     std::vector<int> sounds = battleSounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 6), 10);
 }
@@ -140,10 +141,10 @@ TEST_F(EnemyField, SummonedMonsterDiesWithoutScoreOrCount) {
     hp.Damage(7);
     EXPECT_EQ(hp.HP, 0);
     EXPECT_FALSE(ObjRef(o).alive());
-    EXPECT_EQ(DeathEffectManager::EffectList.size(), 1u);
-    EXPECT_EQ(GameManager::DefeatEnemyCount, 0);
-    EXPECT_EQ(GameManager::GetScore, 0);
-    EXPECT_TRUE(ExpCoinManager::DropCoinList.empty());
+    EXPECT_EQ(qb::testing::game().battle.explosions.size(), 1u);
+    EXPECT_EQ(qb::testing::game().run.kills, 0);
+    EXPECT_EQ(qb::testing::game().run.score, 0);
+    EXPECT_TRUE(qb::testing::game().battle.coinDrops.empty());
     EXPECT_TRUE(battleSounds().empty());
 }
 
@@ -158,7 +159,7 @@ TEST_F(EnemyField, ChestOddsDependOnTheKindOfMonster) {
         {"Enemy/Stage0/Monster0", 35, 85, 0, 0},
         {"Enemy/Stage0/Mimic", 110, 190, 35, 85},
     };
-    StageManager::enemyCoin = 3;
+    qb::testing::game().figures.enemyCoin = 3;
     for (const Case& c : cases) {
         int coinChests = 0, gemChests = 0;
         for (int i = 0; i < 1000; ++i) {
@@ -197,11 +198,11 @@ TEST_F(EnemyField, ChestFallsThenOpensOnItsSecondHitInTheFirstStage) {
     run(0.1);   // opening: it stands still, further hits do nothing
     box.Damage(1);
     EXPECT_EQ(chest.position, opened);
-    EXPECT_TRUE(ExpCoinManager::DropCoinList.empty());
+    EXPECT_TRUE(qb::testing::game().battle.coinDrops.empty());
     run(0.1);
     EXPECT_FALSE(ref.alive());
-    ASSERT_EQ(ExpCoinManager::DropCoinList.size(), 3u);
-    for (const ObjRef& coin : ExpCoinManager::DropCoinList) {
+    ASSERT_EQ(qb::testing::game().battle.coinDrops.size(), 3u);
+    for (const ObjRef& coin : qb::testing::game().battle.coinDrops) {
         EXPECT_LE(std::abs(coin->position.x - opened.x), 20);
         EXPECT_LE(coin->position.y, opened.y + 20);   // placed within 20, falling since
         EXPECT_EQ(coin->get<DropCoin>()->CoinNum, 4);
@@ -214,8 +215,8 @@ TEST_F(EnemyField, GemChestDropsOneGemAndAFallenChestRestsAboveTheField) {
     gem.get<ObjectHP>()->Damage(2);
     run(0.2);
     EXPECT_FALSE(ObjRef(gem).alive());
-    EXPECT_EQ(ExpCoinManager::DropMasekiList.size(), 1u);
-    EXPECT_TRUE(ExpCoinManager::DropCoinList.empty());
+    EXPECT_EQ(qb::testing::game().battle.gemDrops.size(), 1u);
+    EXPECT_TRUE(qb::testing::game().battle.coinDrops.empty());
 
     Object& lost = w.instantiate(w.templ("Enemy/Chest/Coin"), canvas);
     lost.position = {100, -1200, 0};

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "support/Game.h"
 #include "enemies/MonsterAction.h"
 #include "enemies/MoveOnly.h"
 #include "EnemyField.h"
@@ -28,7 +29,7 @@ class MonsterPattern : public EnemyField, public ::testing::WithParamInterface<P
 
 TEST_P(MonsterPattern, MovesAndShootsOnSchedule) {
     const PatternCase& c = GetParam();
-    GameManager::StageNum = c.stage;
+    qb::testing::game().run.stage = c.stage;
     Object& m = place(c.path, c.start);
     m.get<MonsterAction>()->ActionNumber = c.action;
     if (auto* mover = m.get<MoveOnly>()) mover->MoveSpeedX = 3;
@@ -107,7 +108,7 @@ TEST_F(EnemyField, SwayingShooterKeepsItsFirstShotSpeed) {
     m.get<MoveOnly>()->MoveSpeedX = 0;   // stays on the field for both shots
     auto first = runLogging(2.6);
     ASSERT_EQ(first.size(), 1u);
-    GameManager::Phase = 5;
+    qb::testing::game().run.phase = 5;
     auto second = runLogging(3.0);
     ASSERT_EQ(second.size(), 1u);
     for (const Shot& s : {first[0], second[0]}) {
@@ -120,7 +121,7 @@ TEST_F(EnemyField, SwayingShooterKeepsItsFirstShotSpeed) {
 // Down shots at +-10 degrees use base 270; sprays fly at 1000 k within 40 degrees right and
 // 30 degrees left of straight down.
 TEST_F(EnemyField, ShotsFlyAlongTheirPictures) {
-    GameManager::Phase = 3;
+    qb::testing::game().run.phase = 3;
     Object& diver = place(kPlain, {-300, 400, 0});
     diver.get<MonsterAction>()->ActionNumber = 3;
     auto pair = runLogging(3.4);
@@ -162,7 +163,7 @@ TEST_F(EnemyField, DriftedOffSprayerStopsShootingForGood) {
 }
 
 TEST_F(EnemyField, LastStageBurstThenLeavesUpwardSwaying) {
-    GameManager::StageNum = 3;
+    qb::testing::game().run.stage = 3;
     Object& m = place(kPlain, {0, 0, 0});
     m.get<MonsterAction>()->ActionNumber = 11;
     const auto shots = runLogging(12.95);   // grown at 1 s, then 60 shots 0.2 s apart

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Game.h"
 #include "content/Content.h"
 #include "enemies/MonsterHP.h"
 #include "flow/GameManager.h"
@@ -24,8 +25,8 @@ struct BattleWorld {
     explicit BattleWorld(int stage = 0, uint64_t seed = 7) : t(seed) {
         content::registerContent(w);
         SharedFields::instance().resetAll();
-        GameManager::PlayCountTotal = 1;
-        GameManager::StageNum = stage;
+        qb::testing::game().progress.runsPlayed = 1;
+        qb::testing::game().run.stage = stage;
         w.loadSceneNow("Battle");
     }
 
@@ -38,7 +39,7 @@ struct BattleWorld {
         return false;
     }
     bool runToPlay() {
-        return runUntil([] { return GameManager::Gamestate == GameState::Play; }, 6);
+        return runUntil([] { return qb::testing::game().run.state == GameState::Play; }, 6);
     }
     // Presses a named button through the input path: down on its centre for a frame, up for a frame.
     void click(const std::string& name) {
@@ -89,7 +90,7 @@ struct Sweeper {
     explicit Sweeper(BattleWorld& b) : b(b) {}
 
     void sweep(bool killBosses = true) {
-        for (const ObjRef& ref : StageManager::MonsterList) {
+        for (const ObjRef& ref : qb::testing::game().battle.monsters) {
             Object* o = ref.get();
             if (!o || !seen.insert({o->id().index, o->id().gen}).second) continue;
             auto* hp = o->get<MonsterHP>();

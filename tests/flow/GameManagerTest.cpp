@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/Game.h"
 #include "flow/BattleWorld.h"
 #include "heroes/PlayerAnimation.h"
 #include "heroes/PlayerStatus.h"
@@ -26,23 +27,23 @@ TEST(GameManagerRun, TimeScaleFollowsTheStateUnlessAHeroIsFalling) {
     for (const Case& c : cases) {
         BattleWorld b;
         ASSERT_TRUE(b.runToPlay());
-        GameManager::Gamestate = c.state;
-        PlayerAnimation::nowDeathAnimation = c.falling;
+        qb::testing::game().run.state = c.state;
+        qb::testing::game().heroes.fallShowing = c.falling;
         b.w.setTimeScale(c.before);
         b.t.run(0.1);
         EXPECT_DOUBLE_EQ(b.w.timeScale(), c.after) << "state " << int(c.state) << " falling " << c.falling;
-        PlayerAnimation::nowDeathAnimation = false;
+        qb::testing::game().heroes.fallShowing = false;
     }
 }
 
 TEST(GameManagerRun, APauseStaysUntilAHandlerEndsIt) {
     BattleWorld b;
     ASSERT_TRUE(b.runToPlay());
-    GameManager::Gamestate = GameState::Pause;
+    qb::testing::game().run.state = GameState::Pause;
     b.t.frame();
     ASSERT_EQ(b.w.timeScale(), 0);
     // No physics step runs at scale 0, so the state alone does not bring time back.
-    GameManager::Gamestate = GameState::Play;
+    qb::testing::game().run.state = GameState::Play;
     const double frozen = b.now();
     b.t.run(1);
     EXPECT_EQ(b.w.timeScale(), 0);
@@ -59,13 +60,13 @@ TEST(GameManagerRun, LevelUpPopUpRisesOverTheHeroThatLevelled) {
             if (o->alive() && o->name() == "LvUPPoP") out.push_back(o);
         return out;
     };
-    PlayerStatus::GetEXP(1, PlayerStatus::NeedEXP[1]);
+    PlayerStatus::GetEXP(1, qb::testing::game().heroes.expToLevel[1]);
     ASSERT_EQ(popUps().size(), 1u);
     Object& first = *popUps()[0];
     EXPECT_EQ(first.position, Vec3(0, 150, 0));
     EXPECT_FLOAT_EQ(first.scale.x, 0.8f);
     b.t.run(0.4);
-    PlayerStatus::GetEXP(1, PlayerStatus::NeedEXP[1]);
+    PlayerStatus::GetEXP(1, qb::testing::game().heroes.expToLevel[1]);
     EXPECT_EQ(popUps().size(), 2u) << "each level shows its own";
     EXPECT_GT(first.scale.x, 0.8f);
     b.t.run(0.45);
@@ -86,9 +87,9 @@ TEST(GameManagerRun, CountersAddAndTheirLabelsFollow) {
         const char* label;
     };
     const Case cases[] = {
-        {&GameManager::GetCoinCount, GameManager::GetCoin, "GameManager.CoinText"},
-        {&GameManager::GetScoreCount, GameManager::GetScore, "GameManager.ScoreText"},
-        {&GameManager::GetMasekiCount, GameManager::GetMaseki, "GameManager.MasekiText"},
+        {&GameManager::GetCoinCount, qb::testing::game().run.coins, "GameManager.CoinText"},
+        {&GameManager::GetScoreCount, qb::testing::game().run.score, "GameManager.ScoreText"},
+        {&GameManager::GetMasekiCount, qb::testing::game().run.gems, "GameManager.MasekiText"},
     };
     for (const Case& c : cases) {
         (gm.*c.add)(7);
@@ -108,13 +109,13 @@ TEST(GameManagerRun, NextStageOpensOnlyFromTheHighestOpenStageAtAThousand) {
     };
     for (const Case& c : cases) {
         BattleWorld b(c.stage);
-        GameManager::OpenStage = c.open;
-        GameManager::HiScore[size_t(c.stage)] = c.hiScore;
-        HomeManager::ReviewReady = false;
+        qb::testing::game().progress.openStage = c.open;
+        qb::testing::game().progress.highScores[size_t(c.stage)] = c.hiScore;
+        qb::testing::game().progress.reviewDue = false;
         b.gm().CheckNextStage();
         const bool opened = c.openAfter != c.open;
-        EXPECT_EQ(GameManager::OpenStage, c.openAfter) << "stage " << c.stage << " score " << c.hiScore;
-        EXPECT_EQ(HomeManager::ReviewReady, opened);
+        EXPECT_EQ(qb::testing::game().progress.openStage, c.openAfter) << "stage " << c.stage << " score " << c.hiScore;
+        EXPECT_EQ(qb::testing::game().progress.reviewDue, opened);
         EXPECT_EQ(b.t.store->loadInt("OpenStage", -1), opened ? c.openAfter : -1);
         EXPECT_EQ(b.t.store->loadBool("ReviewReady", false), opened);
     }

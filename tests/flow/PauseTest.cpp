@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/Game.h"
 #include "flow/BattleWorld.h"
 #include "flow/PauseWindow.h"
 #include "heroes/PlayerAnimation.h"
@@ -18,16 +19,16 @@ TEST(Pause, RefusedOutsidePlayAndDuringAFallWithOnlyTheSound) {
         BattleWorld b;
         if (c.beforeStart) b.t.run(3);
         else ASSERT_TRUE(b.runToPlay());
-        PlayerAnimation::nowDeathAnimation = c.falling;
-        const GameState before = GameManager::Gamestate;
+        qb::testing::game().heroes.fallShowing = c.falling;
+        const GameState before = qb::testing::game().run.state;
         const double scale = b.w.timeScale();
         b.sounds();
         b.gm().PushPause();
         EXPECT_EQ(b.sounds(), std::vector<std::string>{"uise:0"}) << c.when;
-        EXPECT_EQ(GameManager::Gamestate, before) << c.when;
+        EXPECT_EQ(qb::testing::game().run.state, before) << c.when;
         EXPECT_EQ(b.w.timeScale(), scale) << c.when;
         EXPECT_FALSE(shown(b.gm().PauseCanvas)) << c.when;
-        PlayerAnimation::nowDeathAnimation = false;
+        qb::testing::game().heroes.fallShowing = false;
     }
 }
 
@@ -35,7 +36,7 @@ TEST(Pause, StopsTimeAndCloseResumesWithTheSwapButtonOnTheChosenSide) {
     BattleWorld b;
     ASSERT_TRUE(b.runToPlay());
     b.click("GameManager.PushPause");
-    EXPECT_EQ(GameManager::Gamestate, GameState::Pause);
+    EXPECT_EQ(qb::testing::game().run.state, GameState::Pause);
     EXPECT_EQ(b.w.timeScale(), 0);
     EXPECT_TRUE(shown(b.gm().PauseCanvas));
     EXPECT_TRUE(shown(b.gm().PauseWindowPrefab));
@@ -44,11 +45,11 @@ TEST(Pause, StopsTimeAndCloseResumesWithTheSwapButtonOnTheChosenSide) {
     b.t.run(20);
     EXPECT_EQ(b.script().summon_count_now, waves) << "the waves stand still";
 
-    PauseWindow::Buttonposi = 1;
+    qb::testing::game().settings.swapButtonSide = 1;
     b.sounds();
     b.gm().PushPauseClose();
     EXPECT_EQ(b.sounds(), std::vector<std::string>{"uise:3"});
-    EXPECT_EQ(GameManager::Gamestate, GameState::Play);
+    EXPECT_EQ(qb::testing::game().run.state, GameState::Play);
     EXPECT_EQ(b.w.timeScale(), 1);
     EXPECT_FALSE(shown(b.gm().PauseCanvas));
     EXPECT_FALSE(shown(b.gm().PauseWindowPrefab));
@@ -88,7 +89,7 @@ TEST(Pause, RetryReloadsTheBattleAndHomeLoadsTheHomeScreenAfterTheCover) {
         EXPECT_EQ(b.w.sceneName(), "Battle") << "the cover closes first";
         b.t.run(0.2);
         EXPECT_EQ(b.w.sceneName(), c.scene);
-        EXPECT_EQ(GameManager::Gamestate, c.stateAfter) << c.scene;
+        EXPECT_EQ(qb::testing::game().run.state, c.stateAfter) << c.scene;
         if (std::string(c.scene) == "Battle") {
             EXPECT_FALSE(before.alive());
             EXPECT_TRUE(GameManager::instance.alive());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Game.h"
 #include "flow/BattleWorld.h"
 #include "flow/PauseWindow.h"
 #include "heroes/PlayerStatus.h"
@@ -29,7 +30,7 @@ void slide(BattleWorld& b, const char* name, float value) {
 
 std::vector<Vec3> monsterPositions() {
     std::vector<Vec3> out;
-    for (const ObjRef& m : StageManager::MonsterList)
+    for (const ObjRef& m : qb::testing::game().battle.monsters)
         if (Object* o = m.get()) out.push_back(o->position);
     return out;
 }
@@ -54,7 +55,7 @@ TEST(PauseWindow, FreezesTheRunUntilCloseOrResumeRestartsIt) {
         b.sounds();
         b.click(button);
         EXPECT_EQ(b.sounds(), std::vector<std::string>{"uise:3"}) << button;
-        EXPECT_EQ(G::Gamestate, GameState::Play) << button;
+        EXPECT_EQ(qb::testing::game().run.state, GameState::Play) << button;
         EXPECT_EQ(b.w.timeScale(), 1) << button;
         EXPECT_TRUE(hidden(b.gm().PauseWindowPrefab)) << button;
         EXPECT_TRUE(hidden(b.gm().PauseCanvas)) << button;
@@ -76,13 +77,13 @@ TEST(PauseWindow, SideChoiceIsSavedAndTheSwapButtonTakesItOnCloseAndNextRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE("side " + std::to_string(c.to));
         BattleWorld b;
-        PauseWindow::Buttonposi = c.from;
+        qb::testing::game().settings.swapButtonSide = c.from;
         ASSERT_TRUE(b.runToPlay());
         const Vec3 before = b.gm().TotchButtonObj->position;
         b.click("GameManager.PushPause");
         b.sounds();
         b.click("PauseWindow.ChangePosiButton(" + std::to_string(c.to) + ")");
-        EXPECT_EQ(PauseWindow::Buttonposi, c.to);
+        EXPECT_EQ(qb::testing::game().settings.swapButtonSide, c.to);
         EXPECT_EQ(b.t.store->loadInt("Buttonposi", -1), c.to) << "saved at once";
         EXPECT_EQ(b.w.find("PauseWindow.Cursor")->position, c.cursor);
         EXPECT_EQ(b.sounds(), std::vector<std::string>{"uise:0"});
@@ -102,7 +103,7 @@ TEST(PauseWindow, SideChoiceIsSavedAndTheSwapButtonTakesItOnCloseAndNextRun) {
 // A side outside 0-1 (an old or damaged save) moves nothing until the player chooses again.
 TEST(PauseWindow, AnUnknownSideLeavesMarkerAndButtonWhereTheSceneHasThem) {
     BattleWorld b;
-    PauseWindow::Buttonposi = 2;
+    qb::testing::game().settings.swapButtonSide = 2;
     b.w.loadSceneNow("Battle");
     ASSERT_TRUE(b.runToPlay());
     EXPECT_EQ(b.w.find("PauseWindow.Cursor")->position, Vec3(150, 75, 0));
@@ -122,13 +123,13 @@ TEST(PauseWindow, SlidersShowTheVolumesAndSetThemAtOnce) {
         float (SoundSystem::*source)() const;
         float to;
     };
-    const Case cases[] = {
-        {"PauseWindow.BGMslider", AudioManager::AudioVolume, "AudioVolume", &SoundSystem::musicVolume, 0},
-        {"PauseWindow.SEslider", AudioManager::SEVolume, "SEVolume", &SoundSystem::effectVolume, 0.75f},
-    };
     BattleWorld b;
-    AudioManager::AudioVolume = 0.3f;
-    AudioManager::SEVolume = 0.8f;
+    const Case cases[] = {
+        {"PauseWindow.BGMslider", qb::testing::game().settings.musicVolume, "AudioVolume", &SoundSystem::musicVolume, 0},
+        {"PauseWindow.SEslider", qb::testing::game().settings.effectVolume, "SEVolume", &SoundSystem::effectVolume, 0.75f},
+    };
+    qb::testing::game().settings.musicVolume = 0.3f;
+    qb::testing::game().settings.effectVolume = 0.8f;
     b.w.loadSceneNow("Battle");
     ASSERT_TRUE(b.runToPlay());
     EXPECT_FLOAT_EQ(b.w.findSlider("PauseWindow.BGMslider")->value, 0.3f);
@@ -151,7 +152,7 @@ TEST(PauseWindow, LeavingFromItLosesTheRun) {
     for (const Case& c : {Case{"PauseWindow.PushRetry", "Battle"}, Case{"PauseWindow.PushBackHome", "Home"}}) {
         const char* button = c.button;
         BattleWorld b;
-        PlayerStatus::Havecoin = 10;
+        qb::testing::game().progress.coins = 10;
         ASSERT_TRUE(b.runToPlay());
         b.gm().GetCoinCount(50);
         b.gm().GetMasekiCount(2);
@@ -163,9 +164,9 @@ TEST(PauseWindow, LeavingFromItLosesTheRun) {
         b.t.run(1);
         EXPECT_EQ(b.w.sceneName(), c.scene) << button;
         EXPECT_FALSE(run.alive()) << button;
-        EXPECT_EQ(PlayerStatus::Havecoin, 10) << button;
-        EXPECT_EQ(PlayerStatus::HaveMaseki, 0) << button;
-        EXPECT_EQ(G::PlayCountTotal, 1) << button << ": not counted as played";
+        EXPECT_EQ(qb::testing::game().progress.coins, 10) << button;
+        EXPECT_EQ(qb::testing::game().progress.gems, 0) << button;
+        EXPECT_EQ(qb::testing::game().progress.runsPlayed, 1) << button << ": not counted as played";
         for (const char* key : {"Havecoin", "HaveMaseki", "PlayCountTotal", "GetTotalCoin"})
             EXPECT_EQ(b.t.store->loadInt(key, -1), -1) << button << " saved " << key;
     }

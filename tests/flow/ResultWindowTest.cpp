@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Game.h"
 #include "flow/BattleWorld.h"
 #include "flow/ResaultWindow.h"
 #include "heroes/PlayerAnimation.h"
@@ -30,17 +31,17 @@ struct Takings {
 void startQuietRun(BattleWorld& b, Takings run) {
     ASSERT_TRUE(b.runToPlay());
     b.script().stopAllSequences();
-    for (const ObjRef& m : StageManager::MonsterList)
+    for (const ObjRef& m : qb::testing::game().battle.monsters)
         if (Object* o = m.get()) o->destroy();
     b.t.frame();
-    G::GetCoin = run.coins;
-    G::GetScore = run.score;
-    G::GetMaseki = run.gems;
-    G::DefeatEnemyCount = run.kills;
+    qb::testing::game().run.coins = run.coins;
+    qb::testing::game().run.score = run.score;
+    qb::testing::game().run.gems = run.gems;
+    qb::testing::game().run.kills = run.kills;
 }
 
 void strikeFront(BattleWorld& b) {
-    Object* hero = b.w.find(TotchChange::nowFrontChara == 0 ? "Player" : "Player1");
+    Object* hero = b.w.find(qb::testing::game().heroes.front == 0 ? "Player" : "Player1");
     ASSERT_NE(hero, nullptr);
     hero->get<PlayerAnimation>()->DirectAttack();
 }
@@ -48,9 +49,9 @@ void strikeFront(BattleWorld& b) {
 // The run ends as the heroes end it: the front hero falls, the other takes the front and falls too.
 void endRun(BattleWorld& b) {
     strikeFront(b);
-    ASSERT_TRUE(b.runUntil([] { return !TotchChange::TwoAlive; }, 5)) << "the second hero takes the front";
+    ASSERT_TRUE(b.runUntil([] { return !qb::testing::game().heroes.bothStanding; }, 5)) << "the second hero takes the front";
     strikeFront(b);
-    ASSERT_TRUE(b.runUntil([] { return G::Gamestate == GameState::Clear; }, 5)) << "the run ends";
+    ASSERT_TRUE(b.runUntil([] { return qb::testing::game().run.state == GameState::Clear; }, 5)) << "the run ends";
 }
 
 void endRunAndShowWindow(BattleWorld& b) {
@@ -73,13 +74,13 @@ TEST(ResultWindow, BanksTheRunAndSavesEveryKeyBeforeItBecomesVisible) {
     };
     for (const Case& c : cases) {
         BattleWorld b;
-        P::Havecoin = c.wallet;
-        P::HaveMaseki = c.gems;
-        G::GetMAXCoin = c.maxCoin;
-        G::HiScore[0] = c.hiScore;
-        G::GetTotalCoin = 1000;
-        G::DefeatTotalEnemyCount = 40;
-        G::PlayCountTotal = 4;
+        qb::testing::game().progress.coins = c.wallet;
+        qb::testing::game().progress.gems = c.gems;
+        qb::testing::game().progress.bestRunCoins = c.maxCoin;
+        qb::testing::game().progress.highScores[0] = c.hiScore;
+        qb::testing::game().progress.totalCoins = 1000;
+        qb::testing::game().progress.totalKills = 40;
+        qb::testing::game().progress.runsPlayed = 4;
         startQuietRun(b, c.run);
         endRun(b);
         b.sounds();
@@ -96,15 +97,15 @@ TEST(ResultWindow, BanksTheRunAndSavesEveryKeyBeforeItBecomesVisible) {
         EXPECT_EQ(s.loadInt("PlayCountTotal", -1), 5);
         EXPECT_EQ(s.loadInt("GetMAXCoin", -1), c.maxAfter);
         EXPECT_EQ(s.loadIntArray("HiScore", {-1, -1, -1, -1})[0], c.hiAfter);
-        EXPECT_EQ(P::Havecoin, c.wallet + c.run.coins);
-        EXPECT_EQ(G::GetMAXCoin, c.maxAfter);
-        EXPECT_EQ(G::HiScore[0], c.hiAfter);
+        EXPECT_EQ(qb::testing::game().progress.coins, c.wallet + c.run.coins);
+        EXPECT_EQ(qb::testing::game().progress.bestRunCoins, c.maxAfter);
+        EXPECT_EQ(qb::testing::game().progress.highScores[0], c.hiAfter);
 
         EXPECT_EQ(text(b, "ResaultWindow.CoinText"), std::to_string(c.run.coins));
         EXPECT_EQ(text(b, "ResaultWindow.ScoreText"), std::to_string(c.run.score));
         EXPECT_EQ(text(b, "ResaultWindow.GemText"), std::to_string(c.run.gems));
         EXPECT_EQ(b.w.services().takeCalls(), std::vector<std::string>{"board:0:" + std::to_string(c.run.score)});
-        EXPECT_EQ(TotchChange::nowFrontChara, 0);
+        EXPECT_EQ(qb::testing::game().heroes.front, 0);
         b.t.run(0.5);
         EXPECT_TRUE(shown(b.gm().ResaultWindowPrefab));
         EXPECT_TRUE(hidden(b.gm().PauseWindowPrefab));
@@ -118,11 +119,11 @@ TEST(ResultWindow, OpensTheNextStageAtAHighScoreOfAThousand) {
     };
     for (const Case& c : {Case{1000, 1}, Case{999, 0}}) {
         BattleWorld b(0);
-        G::OpenStage = 0;
-        HomeManager::ReviewReady = false;
+        qb::testing::game().progress.openStage = 0;
+        qb::testing::game().progress.reviewDue = false;
         startQuietRun(b, {10, c.score, 0, 1});
         endRunAndShowWindow(b);
-        EXPECT_EQ(G::OpenStage, c.openAfter) << "score " << c.score;
+        EXPECT_EQ(qb::testing::game().progress.openStage, c.openAfter) << "score " << c.score;
         EXPECT_EQ(b.t.store->loadInt("OpenStage", -1), c.openAfter) << "score " << c.score;
         EXPECT_EQ(b.t.store->loadBool("ReviewReady", false), c.openAfter == 1) << "score " << c.score;
     }
@@ -145,22 +146,22 @@ TEST(ResultWindow, OffersItsBonusOnRunsTwoSixTenAndGrantsItOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE("run " + std::to_string(c.playsBefore + 1));
         BattleWorld b;
-        G::PlayCountTotal = c.playsBefore;
-        P::Havecoin = 100;
-        P::HaveMaseki = 3;
+        qb::testing::game().progress.runsPlayed = c.playsBefore;
+        qb::testing::game().progress.coins = 100;
+        qb::testing::game().progress.gems = 3;
         startQuietRun(b, {c.coins, 300, 2, 4});
         endRunAndShowWindow(b);
         R& window = *R::instance;
         EXPECT_EQ(shown(window.RewordObj), c.offered);
-        EXPECT_EQ(R::isGetReword, c.offered ? 1 : 0);
-        EXPECT_EQ(R::isReword, c.offered);
+        EXPECT_EQ(qb::testing::game().windows.resultBonus, c.offered ? 1 : 0);
+        EXPECT_EQ(qb::testing::game().windows.resultBonusOpen, c.offered);
         const int wallet = 100 + c.coins, gems = 3 + 2;
         if (!c.offered) {
             window.OpenRewordWindow();
             window.GetRewordButton();
             EXPECT_TRUE(hidden(window.RewordWindow));
-            EXPECT_EQ(P::Havecoin, wallet);
-            EXPECT_EQ(P::HaveMaseki, gems);
+            EXPECT_EQ(qb::testing::game().progress.coins, wallet);
+            EXPECT_EQ(qb::testing::game().progress.gems, gems);
             continue;
         }
         EXPECT_EQ(text(b, "ResaultWindow.RewordCoinText"), std::to_string(c.coins));
@@ -174,12 +175,12 @@ TEST(ResultWindow, OffersItsBonusOnRunsTwoSixTenAndGrantsItOnce) {
         EXPECT_TRUE(shown(window.RewordWindow));
         EXPECT_EQ(b.sounds(), std::vector<std::string>{"uise:0"});
         b.click("ResaultWindow.GetRewordButton");
-        EXPECT_EQ(P::Havecoin, wallet + c.coins);
-        EXPECT_EQ(P::HaveMaseki, gems + 1);
+        EXPECT_EQ(qb::testing::game().progress.coins, wallet + c.coins);
+        EXPECT_EQ(qb::testing::game().progress.gems, gems + 1);
         EXPECT_EQ(b.t.store->loadInt("Havecoin", -1), wallet + c.coins) << "saved at once";
         EXPECT_EQ(b.t.store->loadInt("HaveMaseki", -1), gems + 1);
-        EXPECT_EQ(R::isGetReword, 2);
-        EXPECT_FALSE(R::isReword);
+        EXPECT_EQ(qb::testing::game().windows.resultBonus, 2);
+        EXPECT_FALSE(qb::testing::game().windows.resultBonusOpen);
         b.t.run(0.1);
         EXPECT_TRUE(hidden(window.RewordWindow));
         EXPECT_TRUE(shown(window.GetButtonMask));
@@ -194,8 +195,8 @@ TEST(ResultWindow, OffersItsBonusOnRunsTwoSixTenAndGrantsItOnce) {
         b.t.run(0.1);
         EXPECT_TRUE(hidden(window.RewordWindow));
         EXPECT_TRUE(b.sounds().empty());
-        EXPECT_EQ(P::Havecoin, wallet + c.coins);
-        EXPECT_EQ(P::HaveMaseki, gems + 1);
+        EXPECT_EQ(qb::testing::game().progress.coins, wallet + c.coins);
+        EXPECT_EQ(qb::testing::game().progress.gems, gems + 1);
         EXPECT_EQ(text(b, "ResaultWindow.CoinText"), c.coinLabel);
     }
 }
@@ -214,8 +215,8 @@ TEST(ResultWindow, ButtonsLeadToTheNextRunHomeOrTheBoards) {
     };
     for (const Case& c : cases) {
         BattleWorld b;
-        G::PlayCountTotal = 1;   // a bonus run: the retry must start without it
-        P::Havecoin = 0;
+        qb::testing::game().progress.runsPlayed = 1;   // a bonus run: the retry must start without it
+        qb::testing::game().progress.coins = 0;
         startQuietRun(b, {80, 300, 1, 4});
         endRunAndShowWindow(b);
         const ObjRef before(b.gm().object());
@@ -227,9 +228,9 @@ TEST(ResultWindow, ButtonsLeadToTheNextRunHomeOrTheBoards) {
         b.t.run(0.6);
         EXPECT_EQ(b.w.sceneName(), c.scene) << c.button;
         EXPECT_EQ(before.alive(), c.services.size() == 1) << c.button << ": the scene is left or kept";
-        EXPECT_EQ(P::Havecoin, 80) << "banked once, whatever comes next";
+        EXPECT_EQ(qb::testing::game().progress.coins, 80) << "banked once, whatever comes next";
         if (std::string(c.button) == "ResaultWindow.PushRetry") {
-            EXPECT_EQ(R::isGetReword, 0) << "the new window starts without a bonus";
+            EXPECT_EQ(qb::testing::game().windows.resultBonus, 0) << "the new window starts without a bonus";
             EXPECT_TRUE(b.runToPlay());
         }
     }
@@ -257,15 +258,15 @@ TEST(BonusRouting, PaysTheResultBonusAndNothingForOtherKindsInBattle) {
     for (const Case& c : cases) {
         BattleWorld b;
         b.t.frame();
-        P::Havecoin = 100;
-        P::HaveMaseki = 3;
-        R::GetRewordCoin = 70;
-        R::isGetReword = 1;
-        AdsReword::type = c.type;
+        qb::testing::game().progress.coins = 100;
+        qb::testing::game().progress.gems = 3;
+        qb::testing::game().windows.resultBonusCoins = 70;
+        qb::testing::game().windows.resultBonus = 1;
+        qb::testing::game().windows.bonusKind = c.type;
         AdsReword::ShowRewardResult();
-        EXPECT_EQ(P::Havecoin, c.coins) << "kind " << c.type;
-        EXPECT_EQ(P::HaveMaseki, c.gems) << "kind " << c.type;
-        EXPECT_EQ(R::isGetReword, c.state) << "kind " << c.type;
+        EXPECT_EQ(qb::testing::game().progress.coins, c.coins) << "kind " << c.type;
+        EXPECT_EQ(qb::testing::game().progress.gems, c.gems) << "kind " << c.type;
+        EXPECT_EQ(qb::testing::game().windows.resultBonus, c.state) << "kind " << c.type;
         EXPECT_EQ(b.t.store->loadInt("Havecoin", -1), c.type == 0 ? c.coins : -1) << "kind " << c.type;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/Game.h"
 #include "flow/BattleWorld.h"
 #include "flow/PauseWindow.h"
 #include "heroes/EXPGauge.h"
@@ -30,7 +31,7 @@ TEST(RunStart, ReadyThenStartThenPlayAboutFourSecondsAfterTheSceneLoads) {
         double at = -1;
         float scale = -1;
     } ready, start, play;
-    while (GameManager::Gamestate != GameState::Play && b.now() < 6) {
+    while (qb::testing::game().run.state != GameState::Play && b.now() < 6) {
         b.t.frame();
         Label* l = directionLabel(b.gm());
         if (l && l->text() == "Ready..." && ready.at < 0) ready = {b.now(), l->object().scale.x};
@@ -53,37 +54,37 @@ TEST(RunStart, ReadyThenStartThenPlayAboutFourSecondsAfterTheSceneLoads) {
 
 TEST(RunStart, ResetsTheRunStateLeftByTheLastRun) {
     BattleWorld b;
-    GameManager::GetCoin = 40;
-    GameManager::GetScore = 900;
-    GameManager::GetMaseki = 3;
-    GameManager::DefeatEnemyCount = 77;
-    GameManager::Phase = 6;
-    PlayerStatus::PlayerLv = {5, 8};
-    PlayerStatus::PlayerEXP = {7, 14};
-    PlayerStatus::PlayerAlive = {false, false};
+    qb::testing::game().run.coins = 40;
+    qb::testing::game().run.score = 900;
+    qb::testing::game().run.gems = 3;
+    qb::testing::game().run.kills = 77;
+    qb::testing::game().run.phase = 6;
+    qb::testing::game().heroes.level = {5, 8};
+    qb::testing::game().heroes.exp = {7, 14};
+    qb::testing::game().heroes.alive = {false, false};
     Object& leftover = b.w.create("BossBullet", b.gm().BattleCanvas.get());
     Object& gone = b.w.create("BossBullet", b.gm().BattleCanvas.get());
-    GameManager::BossBulletList = {ObjRef(leftover), ObjRef(gone)};
+    qb::testing::game().battle.bossBullets = {ObjRef(leftover), ObjRef(gone)};
     gone.destroy();
 
     b.t.run(0.65);
     EXPECT_FALSE(leftover.alive());
-    EXPECT_TRUE(GameManager::BossBulletList.empty());
-    EXPECT_EQ(GameManager::Phase, 1);
-    EXPECT_EQ(GameManager::GetCoin + GameManager::GetScore + GameManager::GetMaseki + GameManager::DefeatEnemyCount, 0);
+    EXPECT_TRUE(qb::testing::game().battle.bossBullets.empty());
+    EXPECT_EQ(qb::testing::game().run.phase, 1);
+    EXPECT_EQ(qb::testing::game().run.coins + qb::testing::game().run.score + qb::testing::game().run.gems + qb::testing::game().run.kills, 0);
     for (const char* label : {"GameManager.CoinText", "GameManager.ScoreText", "GameManager.MasekiText"})
         EXPECT_EQ(textOf(b.w, label), "0") << label;
-    EXPECT_EQ(PlayerStatus::PlayerLv, (std::vector<int>{1, 1}));
-    EXPECT_EQ(PlayerStatus::PlayerEXP, (std::vector<int>{0, 0}));
-    EXPECT_EQ(PlayerStatus::PlayerAlive, (std::vector<bool>{true, true}));
+    EXPECT_EQ(qb::testing::game().heroes.level, (std::vector<int>{1, 1}));
+    EXPECT_EQ(qb::testing::game().heroes.exp, (std::vector<int>{0, 0}));
+    EXPECT_EQ(qb::testing::game().heroes.alive, (std::vector<bool>{true, true}));
     for (int h = 0; h < 2; ++h) {
         EXPGauge* g = b.gm().eXPGauges[size_t(h)].get();
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(g->slider->value, 0);
-        EXPECT_EQ(g->slider->maxValue, float(PlayerStatus::NeedEXP[size_t(h)]));
+        EXPECT_EQ(g->slider->maxValue, float(qb::testing::game().heroes.expToLevel[size_t(h)]));
         EXPECT_EQ(g->LvText->text(), "Lv.1");
     }
-    EXPECT_EQ(GameManager::Gamestate, GameState::Wait);
+    EXPECT_EQ(qb::testing::game().run.state, GameState::Wait);
 }
 
 TEST(RunStart, StageLabelNamesTheStageCountingFromOne) {
@@ -109,11 +110,11 @@ TEST(RunStart, CostumeBonusesAndPortraitsFollowTheWornCostumes) {
     };
     for (const Case& c : cases) {
         BattleWorld b;
-        PlayerStatus::Costume = c.costume;
-        PlayerStatus::CostumeLv = c.costumeLv;
+        qb::testing::game().progress.costume = c.costume;
+        qb::testing::game().progress.costumeLevels = c.costumeLv;
         b.t.run(0.65);
-        EXPECT_EQ(PlayerStatus::CostumeFrontATK, c.front);
-        EXPECT_EQ(PlayerStatus::CostumeBackATK, c.back);
+        EXPECT_EQ(qb::testing::game().heroes.costumeFrontAttack, c.front);
+        EXPECT_EQ(qb::testing::game().heroes.costumeBackAttack, c.back);
         for (int h = 0; h < 2; ++h) {
             Picture& p = *b.gm().StandImage[size_t(h)];
             const Sprite& s = b.gm().StandImages[size_t(h * 4 + c.costume[size_t(h)])];
@@ -134,7 +135,7 @@ TEST(RunStart, SwapButtonStandsOnTheChosenSide) {
         BattleWorld b;
         Object& button = *b.gm().TotchButtonObj;
         button.position = asBuilt;
-        PauseWindow::Buttonposi = c.side;
+        qb::testing::game().settings.swapButtonSide = c.side;
         b.t.run(0.65);
         EXPECT_EQ(button.position, c.posi) << "side " << c.side;
     }

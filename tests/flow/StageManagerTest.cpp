@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/Game.h"
 #include "flow/BattleWorld.h"
 
 namespace qb::testing {
@@ -15,7 +16,7 @@ std::ostream& operator<<(std::ostream& os, const Figures& f) {
 }
 Figures now() {
     using S = StageManager;
-    return {S::enemyHP, S::enemyScore, S::enemyCoin, S::enemyEXP, S::bossHP, S::bossScore, S::bossCoin, S::bossEXP};
+    return {qb::testing::game().figures.enemyHp, qb::testing::game().figures.enemyScore, qb::testing::game().figures.enemyCoin, qb::testing::game().figures.enemyExp, qb::testing::game().figures.bossHp, qb::testing::game().figures.bossScore, qb::testing::game().figures.bossCoin, qb::testing::game().figures.bossExp};
 }
 
 TEST(StageFigures, StartFromTheStageTablesAndGrowWithWavesAndBosses) {
@@ -32,7 +33,7 @@ TEST(StageFigures, StartFromTheStageTablesAndGrowWithWavesAndBosses) {
     };
     for (const Case& c : cases) {
         BattleWorld b(c.stage);
-        StageManager::enemyHP = 999;
+        qb::testing::game().figures.enemyHp = 999;
         StageManager::StartSetScoreCoinHP(c.stage);
         EXPECT_EQ(now(), c.start) << "stage " << c.stage;
         // The stage's script passes Phase * (s + 1); the wave adds Phase * (s + 1) squared.
@@ -47,21 +48,21 @@ TEST(StageFigures, ASecondStageManagerEmptiesTheListAndGivesWay) {
     b.t.frame();
     StageManager* first = StageManager::instance.get();
     Object& stray = b.w.create("Stray", b.gm().BattleCanvas.get());
-    StageManager::MonsterList.push_back(ObjRef(stray));
+    qb::testing::game().battle.monsters.push_back(ObjRef(stray));
     Object& again = b.w.create("StageManager");
     again.add<StageManager>();
     b.t.frame();
     EXPECT_FALSE(again.alive());
     EXPECT_EQ(StageManager::instance.get(), first);
-    EXPECT_TRUE(StageManager::MonsterList.empty());
+    EXPECT_TRUE(qb::testing::game().battle.monsters.empty());
 }
 
 TEST(StageFigures, AStageIndexOutsideTheTablesStartsNoScript) {
     BattleWorld b;
-    GameManager::StageNum = 7;
+    qb::testing::game().run.stage = 7;
     ASSERT_TRUE(b.runToPlay());
     b.t.run(12);
-    EXPECT_TRUE(StageManager::MonsterList.empty());
+    EXPECT_TRUE(qb::testing::game().battle.monsters.empty());
     EXPECT_EQ(b.script().summon_count_now, 0);
     EXPECT_EQ(b.w.countTagged("Monster"), 0u);
 }

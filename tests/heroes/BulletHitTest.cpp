@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Game.h"
 #include "content/battle/EnemyLayers.h"
 #include "enemies/HitEffectManager.h"
 #include "enemies/MonsterHP.h"
@@ -57,24 +58,24 @@ TEST_F(BulletHits, EachKindDealsItsHerosCurrentDamage) {
         int damage;
         const std::vector<ObjRef>* sparks;   // the look of the hit spark
     };
-    const auto* front = &HitEffectManager::HitList;
+    const auto* front = &qb::testing::game().battle.sparks[0];
     const Case cases[] = {
         {0, {3, 1}, {5, 1}, {4, 1}, {2, 0}, {0, 0}, 9, front},
-        {1, {3, 1}, {5, 1}, {4, 1}, {2, 0}, {0, 0}, 6, &HitEffectManager::HitList2},
+        {1, {3, 1}, {5, 1}, {4, 1}, {2, 0}, {0, 0}, 6, &qb::testing::game().battle.sparks[2]},
         {2, {1, 2}, {9, 3}, {9, 1}, {9, 1}, {9, 0}, 5, front},
-        {3, {1, 1}, {9, 1}, {9, 7}, {9, 0}, {9, 3}, 10, &HitEffectManager::HitList1},
+        {3, {1, 1}, {9, 1}, {9, 7}, {9, 0}, {9, 3}, 10, &qb::testing::game().battle.sparks[1]},
         {0, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 0}, 1, front},
     };
-    const std::vector<ObjRef>* looks[] = {&HitEffectManager::HitList, &HitEffectManager::HitList1,
-                                          &HitEffectManager::HitList2};
+    const std::vector<ObjRef>* looks[] = {&qb::testing::game().battle.sparks[0], &qb::testing::game().battle.sparks[1],
+                                          &qb::testing::game().battle.sparks[2]};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " expecting " << c.damage);
         for (size_t h = 0; h < 2; ++h) {
-            PlayerStatus::PlayerLv[h] = c.lv[h];
-            PlayerStatus::FrontATK[h] = c.front[h];
-            PlayerStatus::BackATK[h] = c.back[h];
-            PlayerStatus::CostumeFrontATK[h] = c.cosFront[h];
-            PlayerStatus::CostumeBackATK[h] = c.cosBack[h];
+            qb::testing::game().heroes.level[h] = c.lv[h];
+            qb::testing::game().progress.frontAttack[h] = c.front[h];
+            qb::testing::game().progress.backAttack[h] = c.back[h];
+            qb::testing::game().heroes.costumeFrontAttack[h] = c.cosFront[h];
+            qb::testing::game().heroes.costumeBackAttack[h] = c.cosBack[h];
         }
         Object& m = monster({-300, 400, 0}, 100);
         Object& b = fireAt(c.kind, m);
@@ -92,14 +93,19 @@ TEST_F(BulletHits, EachKindDealsItsHerosCurrentDamage) {
     }
 }
 
+// Each level adds one to the damage, and the level that counts is the one at the hit.
 TEST_F(BulletHits, ALevelGainedInFlightCountsAtTheHit) {
-    Object& m = monster({200, 300, 0}, 100);
-    Object& b = w.instantiate(w.templ("Heroes/Bullet/Front0"), &canvas(), m.position - Vec3{0, 300, 0});
-    b.get<Body>()->velocity = {0, 1500};
-    frames(1);
-    PlayerStatus::GetEXP(0, 15);
-    frames(10);
-    EXPECT_EQ(m.get<MonsterHP>()->HP, 98);
+    auto loss = [&](Vec3 at, bool levelInFlight) {
+        Object& m = monster(at, 100);
+        Object& b = w.instantiate(w.templ("Heroes/Bullet/Front0"), &canvas(), m.position - Vec3{0, 300, 0});
+        b.get<Body>()->velocity = {0, 1500};
+        frames(1);
+        if (levelInFlight) PlayerStatus::GetEXP(0, qb::testing::game().heroes.expToLevel[0]);
+        frames(10);
+        return 100 - m.get<MonsterHP>()->HP;
+    };
+    const int atLevelOne = loss({200, 300, 0}, false);
+    EXPECT_EQ(loss({-200, 300, 0}, true), atLevelOne + 1);
 }
 
 // What the bullet touched decides whether it stops, what it damages and where the spark shows.
@@ -111,7 +117,7 @@ TEST_F(BulletHits, TheTouchedTagDecidesTheOutcome) {
     };
     const Case cases[] = {{"Boss", true, true}, {"Untagged", false, false}, {"Player", false, false},
                           {"GetCoin", false, false}, {"Fairy", true, false}};
-    PlayerStatus::FrontATK[0] = 20;
+    qb::testing::game().progress.frontAttack[0] = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         Object& o = blocker(c.tag, {0, 500, 0});
@@ -119,7 +125,7 @@ TEST_F(BulletHits, TheTouchedTagDecidesTheOutcome) {
         frames(1);
         EXPECT_EQ(b.position.y >= PlayerBullet::kPark.y, c.stops);
         int atBlocker = 0, atPark = 0;
-        for (const ObjRef& spark : HitEffectManager::HitList) {
+        for (const ObjRef& spark : qb::testing::game().battle.sparks[0]) {
             const Vec3 p = spark->position;
             atPark += p == PlayerBullet::kPark + PlayerBullet::kSparkOffset;
             atBlocker += std::abs(p.x) < 1 && std::abs(p.y - 500) < 60;
@@ -135,7 +141,7 @@ TEST_F(BulletHits, TheTouchedTagDecidesTheOutcome) {
 // A chest loses one point per bullet whatever the bullet's strength; a monster already dead still
 // stops the bullet.
 TEST_F(BulletHits, ChestsLoseOnePointAndDeadMonstersStillStopBullets) {
-    PlayerStatus::FrontATK[0] = 50;
+    qb::testing::game().progress.frontAttack[0] = 50;
     Object& chest = w.instantiate(w.templ("Enemy/Chest/Coin"), &canvas(), {-200, 600, 0});
     const int hp = chest.get<ObjectHP>()->HP;
     ASSERT_GT(hp, 1);

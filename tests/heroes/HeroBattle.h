@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Game.h"
 #include "content/Content.h"
 #include "flow/Fade.h"
 #include "flow/GameManager.h"
@@ -30,13 +31,13 @@ protected:
     void begin(Prepare prepare) {
         content::registerContent(w);
         SharedFields::instance().resetAll();
-        GameManager::PlayCountTotal = 1;   // no tutorial
-        GameManager::StageNum = 0;
+        qb::testing::game().progress.runsPlayed = 1;   // no tutorial
+        qb::testing::game().run.stage = 0;
         prepare();
         t.fps = kFps;
         w.loadSceneNow("Battle");
-        for (int n = 0; n < 10 * kFps && GameManager::Gamestate != GameState::Play; ++n) t.frame();
-        ASSERT_EQ(GameManager::Gamestate, GameState::Play);
+        for (int n = 0; n < 10 * kFps && qb::testing::game().run.state != GameState::Play; ++n) t.frame();
+        ASSERT_EQ(qb::testing::game().run.state, GameState::Play);
         if (StageSummon* s = StageManager::instance->stageSummon0.get()) s->stopAllSequences();
         sounds();
     }

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "support/Game.h"
 #include "heroes/EXPGauge.h"
 #include "heroes/HeroBattle.h"
 #include "heroes/PlayerStatus.h"
@@ -33,15 +34,15 @@ TEST_F(Levelling, ExperienceRaisesOneLevelPerPickupAndKeepsTheRest) {
         SCOPED_TRACE(::testing::Message() << "hero " << c.chara << ", " << c.gains.size() << " gains, first "
                                           << c.gains[0]);
         const size_t h = size_t(c.chara);
-        PlayerStatus::PlayerLv[h] = 1;
-        PlayerStatus::PlayerEXP[h] = 0;
+        qb::testing::game().heroes.level[h] = 1;
+        qb::testing::game().heroes.exp[h] = 0;
         Object& marker = *GameManager::instance->PlayerPosition[h];
         const size_t popupsBefore = marker.children().size();
         sounds();
         for (int gain : c.gains) PlayerStatus::GetEXP(c.chara, gain);
         EXPGauge& gauge = *GameManager::instance->eXPGauges[h];
-        EXPECT_EQ(PlayerStatus::PlayerLv[h], c.level);
-        EXPECT_EQ(PlayerStatus::PlayerEXP[h], c.exp);
+        EXPECT_EQ(qb::testing::game().heroes.level[h], c.level);
+        EXPECT_EQ(qb::testing::game().heroes.exp[h], c.exp);
         EXPECT_EQ(gauge.slider->value, c.gauge);
         EXPECT_EQ(gauge.slider->maxValue, 15);
         EXPECT_EQ(gauge.LvText->text(), "Lv." + std::to_string(c.level));
@@ -50,7 +51,7 @@ TEST_F(Levelling, ExperienceRaisesOneLevelPerPickupAndKeepsTheRest) {
         EXPECT_EQ(marker.children().size() - popupsBefore, size_t(c.levelUps));
         run(1);
         EXPECT_EQ(marker.children().size(), popupsBefore);
-        PlayerStatus::PlayerLv[h] = 1;
+        qb::testing::game().heroes.level[h] = 1;
         gauge.SetLvText(1);
     }
 }

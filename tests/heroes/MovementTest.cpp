@@ -1,3 +1,4 @@
+#include "support/Game.h"
 #include "heroes/HeroBattle.h"
 #include "heroes/PlayerController.h"
 #include "heroes/PlayerStatus.h"
@@ -37,8 +38,8 @@ TEST_F(Movement, DragsMoveBothHeroesSidewaysWithinTheLimits) {
         hero(0).position.x = c.from0;
         hero(1).position.x = c.from1;
         drag(c.dx);
-        EXPECT_EQ(hero(0).position, (Vec3{c.to0, float(PlayerController::PlayerFrontPosition), 0}));
-        EXPECT_EQ(hero(1).position, (Vec3{c.to1, float(PlayerController::PlayerBackPosition), 0}));
+        EXPECT_EQ(hero(0).position, (Vec3{c.to0, float(qb::testing::game().heroes.frontRowY), 0}));
+        EXPECT_EQ(hero(1).position, (Vec3{c.to1, float(qb::testing::game().heroes.backRowY), 0}));
     }
 }
 
@@ -47,13 +48,13 @@ TEST_F(Movement, DragsMoveBothHeroesSidewaysWithinTheLimits) {
 class RetryMovement : public HeroBattle {
 protected:
     void SetUp() override {
-        begin([] { PlayerStatus::PlayerAlive = {false, false}; });
+        begin([] { qb::testing::game().heroes.alive = {false, false}; });
     }
 };
 
 TEST_F(RetryMovement, HeroesFallenInTheLastRunStartOnTheirRows) {
-    EXPECT_EQ(hero(0).position.y, float(PlayerController::PlayerFrontPosition));
-    EXPECT_EQ(hero(1).position.y, float(PlayerController::PlayerBackPosition));
+    EXPECT_EQ(hero(0).position.y, float(qb::testing::game().heroes.frontRowY));
+    EXPECT_EQ(hero(1).position.y, float(qb::testing::game().heroes.backRowY));
 }
 
 // While paused the heroes stand still; a finger still held afterwards continues from its press.
@@ -63,12 +64,12 @@ TEST_F(Movement, APauseFreezesTheDragWithoutForgettingItsStart) {
     w.input().pointerMove(kPress + Vec2{100, 0});
     frames(1);
     EXPECT_EQ(hero(0).position.x, 100);
-    GameManager::Gamestate = GameState::Pause;
+    qb::testing::game().run.state = GameState::Pause;
     w.input().pointerMove(kPress + Vec2{300, 0});
     frames(5);
     EXPECT_EQ(hero(0).position.x, 100);
     EXPECT_EQ(hero(1).position.x, 100);
-    GameManager::Gamestate = GameState::Play;
+    qb::testing::game().run.state = GameState::Play;
     frames(1);
     EXPECT_EQ(hero(0).position.x, 300);
     w.input().pointerUp(kPress + Vec2{300, 0});
@@ -77,7 +78,7 @@ TEST_F(Movement, APauseFreezesTheDragWithoutForgettingItsStart) {
 
 // A fallen hero ignores the drag and sinks 6 units a physics step down to -1200.
 TEST_F(Movement, AFallenHeroSinksAndIgnoresTheDrag) {
-    PlayerStatus::PlayerAlive[1] = false;
+    qb::testing::game().heroes.alive[1] = false;
     hero(1).position = {0, -600, 0};
     drag(200);   // three steps
     EXPECT_EQ(hero(0).position.x, 200);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "support/Game.h"
 #include "heroes/HeroBattle.h"
 #include "heroes/PlayerBullet.h"
 #include "heroes/PlayerStatus.h"
@@ -27,8 +28,8 @@ TEST_F(Shooting, UpgradeLevelsSetTheIntervalsOfBothGuns) {
     begin();
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "hero " << c.hero << " levels " << c.frontLevel);
-        PlayerStatus::FrontShotSpeed[size_t(c.hero)] = c.frontLevel;
-        PlayerStatus::BackShotSpeed[size_t(c.hero)] = c.backLevel;
+        qb::testing::game().progress.frontSpeed[size_t(c.hero)] = c.frontLevel;
+        qb::testing::game().progress.backSpeed[size_t(c.hero)] = c.backLevel;
         w.loadSceneNow("Battle");
         frames(1);
         const HeroGun& gun = c.hero == 0 ? static_cast<HeroGun&>(gun0()) : gun1();
@@ -65,8 +66,8 @@ TEST_F(Shooting, FrontVolleysFollowTheShotCountLevel) {
     begin();
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "hero " << c.hero << " level " << c.level);
-        TotchChange::nowFrontChara = c.hero;
-        PlayerStatus::FrontShotNum[size_t(c.hero)] = c.level;
+        qb::testing::game().heroes.front = c.hero;
+        qb::testing::game().progress.frontShots[size_t(c.hero)] = c.level;
         HeroGun& gun = c.hero == 0 ? static_cast<HeroGun&>(gun0()) : gun1();
         Object& h = hero(c.hero);
         h.position = {-70, -600, 0};
@@ -112,11 +113,11 @@ TEST_F(Shooting, VolleysKeepTheirIntervalAndThePoolStopsGrowing) {
 // apart, then pauses for magicspeed; the burst makes no sound.
 TEST_F(Shooting, BackBurstsTurnEachBulletAndPauseBetweenBursts) {
     begin([] {
-        PlayerStatus::BackShotNum[0] = 3;
-        PlayerStatus::BackShotSpeed[0] = 50;   // magicspeed 0.5
+        qb::testing::game().progress.backShots[0] = 3;
+        qb::testing::game().progress.backSpeed[0] = 50;   // magicspeed 0.5
     });
     gun1().EndShot();
-    TotchChange::nowFrontChara = 1;
+    qb::testing::game().heroes.front = 1;
     std::vector<double> fired;
     const double t0 = w.time();
     gun0().ChangeShot();
@@ -151,19 +152,19 @@ TEST_F(Shooting, AShotTakesTheFirstFreeBulletOfItsPool) {
     };
     const Vec3 third{0, 1300, 0};
     begin([] {
-        PlayerStatus::FrontShotNum = {1, 1};
-        PlayerStatus::FrontShotSpeed = {100, 100};
+        qb::testing::game().progress.frontShots = {1, 1};
+        qb::testing::game().progress.frontSpeed = {100, 100};
     });
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "hero " << c.hero << " bullet at " << c.second.x << ", " << c.second.y);
-        TotchChange::nowFrontChara = c.hero;
-        PlayerStatus::FrontShotNum[size_t(c.hero)] = 1;
+        qb::testing::game().heroes.front = c.hero;
+        qb::testing::game().progress.frontShots[size_t(c.hero)] = 1;
         HeroGun& gun = c.hero == 0 ? static_cast<HeroGun&>(gun0()) : gun1();
         while (gun.Frontbulletstock.size() < 4) gun.ChangeShot();   // hero 1 fires three a volley
         for (const ObjRef& b : gun.Frontbulletstock) b->position = {0, 0, 0};
         gun.Frontbulletstock[1]->position = c.second;
         gun.Frontbulletstock[2]->position = third;
-        PlayerStatus::FrontShotNum[size_t(c.hero)] = c.hero == 0 ? 1 : 0;
+        qb::testing::game().progress.frontShots[size_t(c.hero)] = c.hero == 0 ? 1 : 0;
         const size_t size = gun.Frontbulletstock.size();
         if (c.hero == 0) {
             gun.ChangeShot();
@@ -187,14 +188,14 @@ namespace {
 // while it charges, then launches it; a new bolt joins the pool only at launch.
 TEST_F(Shooting, HeroOnesBoltsChargeInPlaceThenLaunch) {
     begin([] {
-        PlayerStatus::BackShotNum[1] = 2;
-        PlayerStatus::BackShotSpeed[1] = 1;   // magicspeed 0.498
+        qb::testing::game().progress.backShots[1] = 2;
+        qb::testing::game().progress.backSpeed[1] = 1;   // magicspeed 0.498
     });
     gun0().EndShot();
     gun1().EndShot();
     run(1.5);
     const size_t before = gun1().Backbulletstock.size();
-    TotchChange::nowFrontChara = 0;
+    qb::testing::game().heroes.front = 0;
     gun1().ChangeShot();
     frames(5);   // 0.1 s: the second bolt appears
     gun1().EndShot();

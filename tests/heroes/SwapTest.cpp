@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "support/Game.h"
 #include "heroes/HeroBattle.h"
 #include "heroes/PlayerAnimation.h"
 #include "heroes/PlayerController.h"
@@ -23,8 +24,8 @@ protected:
     }
     float rowOf(int h) const { return hero(h).position.y; }
     float mask() const { return TotchChange::instance->Mask->fillAmount; }
-    const float kFront = float(PlayerController::PlayerFrontPosition);
-    const float kBack = float(PlayerController::PlayerBackPosition);
+    const float kFront = float(qb::testing::game().heroes.frontRowY);
+    const float kBack = float(qb::testing::game().heroes.backRowY);
 };
 
 // A swap changes rows and guns at once and then locks the button for one second of game time.
@@ -33,7 +34,7 @@ TEST_F(Swap, ASwapTradesRowsAndGunsThenCoolsDownForASecond) {
     const size_t front1 = gun1().Frontbulletstock.size();
     sounds();
     press();
-    EXPECT_EQ(TotchChange::nowFrontChara, 1);
+    EXPECT_EQ(qb::testing::game().heroes.front, 1);
     EXPECT_EQ(hero(0).position, (Vec3{0, kBack, 0}));
     EXPECT_EQ(hero(1).position, (Vec3{120, kFront, 0}));
     EXPECT_GT(gun1().Frontbulletstock.size(), front1);   // the new front hero fired at once
@@ -43,11 +44,11 @@ TEST_F(Swap, ASwapTradesRowsAndGunsThenCoolsDownForASecond) {
 
     run(0.5);
     press();   // still cooling down
-    EXPECT_EQ(TotchChange::nowFrontChara, 1);
+    EXPECT_EQ(qb::testing::game().heroes.front, 1);
     run(0.5);
     EXPECT_EQ(mask(), 0);
     press();
-    EXPECT_EQ(TotchChange::nowFrontChara, 0);
+    EXPECT_EQ(qb::testing::game().heroes.front, 0);
     EXPECT_EQ(rowOf(0), kFront);
     EXPECT_EQ(rowOf(1), kBack);
 }
@@ -55,15 +56,15 @@ TEST_F(Swap, ASwapTradesRowsAndGunsThenCoolsDownForASecond) {
 // The front hero falls from one touch; the survivor takes the front row and its front volleys at
 // the end of the fall, and the second fall ends the run.
 TEST_F(Swap, FallsHandOverToTheSurvivorThenEndTheRun) {
-    PlayerStatus::PlayerLv = {3, 2};
-    PlayerStatus::PlayerEXP = {4, 5};
+    qb::testing::game().heroes.level = {3, 2};
+    qb::testing::game().heroes.exp = {4, 5};
     hero(1).get<PlayerAnimation>()->DirectAttack();   // the back hero cannot be hit
-    EXPECT_TRUE(PlayerStatus::PlayerAlive[1]);
+    EXPECT_TRUE(qb::testing::game().heroes.alive[1]);
 
     hero(0).get<PlayerAnimation>()->DirectAttack();
-    EXPECT_FALSE(PlayerStatus::PlayerAlive[0]);
+    EXPECT_FALSE(qb::testing::game().heroes.alive[0]);
     frames(1);
-    EXPECT_TRUE(PlayerAnimation::nowDeathAnimation);
+    EXPECT_TRUE(qb::testing::game().heroes.fallShowing);
     EXPECT_DOUBLE_EQ(w.timeScale(), 0.5);
     EXPECT_TRUE(TotchChange::instance->isPush);
     EXPECT_EQ(mask(), 1);
@@ -71,24 +72,24 @@ TEST_F(Swap, FallsHandOverToTheSurvivorThenEndTheRun) {
     EXPECT_TRUE(gun1().sequenceRunning("AutoShotBack"));
     hero(0).get<PlayerAnimation>()->DirectAttack();   // a second touch during the fall is ignored
     press();
-    EXPECT_EQ(TotchChange::nowFrontChara, 0);
+    EXPECT_EQ(qb::testing::game().heroes.front, 0);
 
     run(3.2);   // 1.8 s of game time, slowed to half speed and back
-    EXPECT_FALSE(PlayerAnimation::nowDeathAnimation);
-    EXPECT_FALSE(TotchChange::TwoAlive);
-    EXPECT_EQ(TotchChange::nowFrontChara, 1);
+    EXPECT_FALSE(qb::testing::game().heroes.fallShowing);
+    EXPECT_FALSE(qb::testing::game().heroes.bothStanding);
+    EXPECT_EQ(qb::testing::game().heroes.front, 1);
     EXPECT_EQ(rowOf(1), kFront);
     EXPECT_TRUE(gun1().sequenceRunning("AutoShotFront"));
     EXPECT_LE(rowOf(0), PlayerController::kSinkFloor);
-    EXPECT_EQ(GameManager::Gamestate, GameState::Play);
-    EXPECT_EQ(PlayerStatus::PlayerLv, (std::vector<int>{3, 2}));   // levels last the whole run
-    EXPECT_EQ(PlayerStatus::PlayerEXP, (std::vector<int>{4, 5}));
+    EXPECT_EQ(qb::testing::game().run.state, GameState::Play);
+    EXPECT_EQ(qb::testing::game().heroes.level, (std::vector<int>{3, 2}));   // levels last the whole run
+    EXPECT_EQ(qb::testing::game().heroes.exp, (std::vector<int>{4, 5}));
 
     hero(1).get<PlayerAnimation>()->DirectAttack();
     run(1);
-    EXPECT_EQ(GameManager::Gamestate, GameState::Play);   // not at the touch: after the fall
+    EXPECT_EQ(qb::testing::game().run.state, GameState::Play);   // not at the touch: after the fall
     run(2.5);
-    EXPECT_EQ(GameManager::Gamestate, GameState::Clear);
+    EXPECT_EQ(qb::testing::game().run.state, GameState::Clear);
     EXPECT_FALSE(gun1().sequenceRunning("AutoShotFront"));
 }
 

@@ -26,18 +26,30 @@ TEST(Values, JsonTextPerKind) {
     for (const Case& c : cases) EXPECT_EQ(c.v.toJson(), c.json);
 }
 
+struct Held {
+    int coins = 5;
+    float speed = 1.5f;
+    std::vector<int> levels{1, 1, 1};
+    std::vector<int> bullets;
+};
+
 struct Fields : ::testing::Test {
-    static inline int coins = 5;
-    static inline float speed = 1.5f;
-    static inline std::vector<int> levels{1, 1, 1};
-    static inline std::vector<int> bullets;
+    static inline Held held;
+
+    template <class T>
+    static void publish(const char* name, T Held::*m) {
+        SharedFields::instance().add({name, valueOf(held.*m).kind, [m] { return valueOf(held.*m); },
+                                      [m](const Value& v) { assignValue(held.*m, v); }, valueOf(Held{}.*m),
+                                      nullptr});
+    }
 
     Fields() {
-        auto& r = SharedFields::instance();
-        r.add("RegistryTest.coins", coins);
-        r.add("RegistryTest.speed", speed);
-        r.add("RegistryTest.levels", levels);
-        r.addList("RegistryTest.bullets", bullets);
+        held = {};
+        publish("RegistryTest.coins", &Held::coins);
+        publish("RegistryTest.speed", &Held::speed);
+        publish("RegistryTest.levels", &Held::levels);
+        SharedFields::instance().addList("RegistryTest.bullets", [] { return held.bullets.size(); },
+                                         [] { held.bullets.clear(); });
     }
 };
 
@@ -55,22 +67,21 @@ TEST_F(Fields, SetConvertsAmongScalarsAndAmongArraysOnly) {
         {"RegistryTest.nothing", Value::ofInt(1), false},
     };
     for (const Case& c : cases) EXPECT_EQ(r.set(c.name, c.v), c.ok) << c.name;
-    EXPECT_EQ(speed, 2.0f);
-    EXPECT_EQ(coins, 3);   // rounded
-    EXPECT_EQ(levels, (std::vector<int>{3, 2}));
+    EXPECT_EQ(held.speed, 2.0f);
+    EXPECT_EQ(held.coins, 3);   // rounded
+    EXPECT_EQ(held.levels, (std::vector<int>{3, 2}));
 }
 
-// Each test registers the fields again (as a second world would): the start values stay the first.
 TEST_F(Fields, ResetAllRestoresStartValuesAndClearsLists) {
     auto& r = SharedFields::instance();
-    coins = 99;
-    levels = {7};
-    bullets = {1, 2, 3};
+    held.coins = 99;
+    held.levels = {7};
+    held.bullets = {1, 2, 3};
     EXPECT_EQ(r.find("RegistryTest.bullets")->get().toJson(), "3");
     r.resetAll();
-    EXPECT_EQ(coins, 5);
-    EXPECT_EQ(levels, (std::vector<int>{1, 1, 1}));
-    EXPECT_TRUE(bullets.empty());
+    EXPECT_EQ(held.coins, 5);
+    EXPECT_EQ(held.levels, (std::vector<int>{1, 1, 1}));
+    EXPECT_TRUE(held.bullets.empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/Game.h"
 #include "heroes/PlayerStatus.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
@@ -7,6 +8,7 @@
 #include "progression/ProgressionFields.h"
 #include "progression/QuitReword.h"
 #include "progression/ShopManager.h"
+#include "state/PublishedFields.h"
 #include "support/TestWorld.h"
 
 namespace qb::testing {
@@ -16,6 +18,7 @@ namespace {
 class BonusKinds : public ::testing::Test {
 protected:
     void SetUp() override {
+        registerPublishedFields();
         registerProgressionFields();
         SharedFields::instance().resetAll();
         Object& shop = t.world.create("ShopManager");
@@ -37,11 +40,11 @@ protected:
 };
 
 TEST_F(BonusKinds, TheShopsFreeGemCountsTheDay) {
-    PlayerStatus::HaveMaseki = 4;
-    ShopManager::GetRewordCount = 1;
-    AdsReword::type = 1;
+    qb::testing::game().progress.gems = 4;
+    qb::testing::game().progress.shop.freeGemsTaken = 1;
+    qb::testing::game().windows.bonusKind = 1;
     AdsReword::ShowRewardResult();
-    EXPECT_EQ(PlayerStatus::HaveMaseki, 5);
+    EXPECT_EQ(qb::testing::game().progress.gems, 5);
     EXPECT_EQ(count->text(), "2/3");
     EXPECT_EQ(t.store->loadInt("HaveMaseki", -1), 5);
     EXPECT_EQ(t.store->loadInt("GetRewordCount", -1), 2);
@@ -49,14 +52,14 @@ TEST_F(BonusKinds, TheShopsFreeGemCountsTheDay) {
 }
 
 TEST_F(BonusKinds, TheAwayRewardDoubleIsMarkedAndShown) {
-    QuitReword::getcoin = 120;
-    AdsReword::type = 2;
+    qb::testing::game().progress.away.amount = 120;
+    qb::testing::game().windows.bonusKind = 2;
     AdsReword::ShowRewardResult();
-    EXPECT_TRUE(QuitReword::isGetReword);
+    EXPECT_TRUE(qb::testing::game().progress.away.doubled);
     EXPECT_TRUE(t.store->loadBool("isGetReword", false));
     EXPECT_EQ(amount->text(), "240<color=#00ff00>(+120)</color>");
     EXPECT_EQ(mask->scale.x, 1);
-    EXPECT_EQ(PlayerStatus::Havecoin, 0);   // the coins come when the reward is collected
+    EXPECT_EQ(qb::testing::game().progress.coins, 0);   // the coins come when the reward is collected
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <set>
 
@@ -12,6 +14,7 @@
 #include "progression/ProgressionFields.h"
 #include "progression/QuitReword.h"
 #include "services/ServicesFields.h"
+#include "state/PublishedFields.h"
 #include "support/TestWorld.h"
 
 namespace qb::testing {
@@ -61,7 +64,7 @@ const Saved kSaved[] = {
 const SharedFields::Entry& entry(const char* field) {
     const auto* e = SharedFields::instance().find(field);
     if (!e) ADD_FAILURE() << field << " is not registered";
-    static const SharedFields::Entry missing{"", Value::Kind::Int, [] { return Value{}; }, {}, {}};
+    static const SharedFields::Entry missing{"", Value::Kind::Int, [] { return Value{}; }, {}, {}, {}};
     return e ? *e : missing;
 }
 
@@ -72,32 +75,41 @@ std::string text(const Value& v) {
 std::string now(TestWorld& tw) { return std::to_string(tw.clock.utcNow().ms) + " ms"; }
 std::string fieldText(const Saved& s) { return text(entry(s.field).get()); }
 
-// A value unlike the field's start and its default (arrays one longer, so "replaced whole" shows).
-Value altered(const Value& v) {
-    Value out = v;
-    switch (v.kind) {
-        case Value::Kind::Bool: out.number = v.number == 0; break;
+// A number unlike `d` within the key's valid range.
+double otherThan(double d, const Range& r) {
+    double c = 7 + d * 3;
+    return c <= r.max ? c : d == r.max ? r.min : r.max;
+}
+
+// A value unlike the field's start and its default, and valid for its key (arrays one longer, so
+// "replaced whole" shows).
+Value altered(const Saved& s) {
+    const Range& r = findSaveKey(s.key)->range;
+    Value out = entry(s.field).start;
+    switch (out.kind) {
+        case Value::Kind::Bool: out.number = out.number == 0; break;
         case Value::Kind::Float: out.number = 0.125; break;
         case Value::Kind::IntArray:
-            for (double& d : out.array) d += 3;
-            out.array.push_back(41);
+            for (double& d : out.array) d = otherThan(d, r);
+            out.array.push_back(otherThan(0, r));
             break;
         case Value::Kind::DateTime: out.time.ms = 1'900'000'000'123; break;
-        default: out.number = 7 + v.number * 3;
+        default: out.number = otherThan(out.number, r);
     }
     return out;
 }
 
 void alterAll() {
-    for (const Saved& s : kSaved) ASSERT_TRUE(SharedFields::instance().set(s.field, altered(entry(s.field).start)));
+    for (const Saved& s : kSaved) ASSERT_TRUE(SharedFields::instance().set(s.field, altered(s)));
 }
-std::string alteredText(const Saved& s) { return text(altered(entry(s.field).start)); }
+std::string alteredText(const Saved& s) { return text(altered(s)); }
 std::string startText(const Saved& s) { return text(entry(s.field).start); }
 std::string freshText(const Saved& s, TestWorld& tw) { return s.fresh ? s.fresh : now(tw); }
 
 class SaveLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        registerPublishedFields();
         registerHeroesFields();
         registerFlowFields();
         registerProgressionFields();
@@ -216,6 +228,36 @@ TEST_F(SaveLoadTest, StoredArraysReplaceTheFieldAndOddValuesLoadTheDefault) {
         TestWorld tw;
         c.write(*tw.store);
         alterAll();
+        SaveLoad::LoadAll();
+        const Saved& s = *std::find_if(std::begin(kSaved), std::end(kSaved),
+                                       [&](const Saved& x) { return std::string(x.key) == c.key; });
+        EXPECT_EQ(fieldText(s), c.loaded ? c.loaded : now(tw)) << c.key;
+    }
+}
+
+// A stored value of the right type but outside what the game can use (an index past its table,
+// a date at the limit of its type, a negative wallet, an infinite volume) loads as the default.
+TEST_F(SaveLoadTest, ValuesOutsideTheirRangeLoadTheDefault) {
+    struct Case {
+        const char* key;
+        std::function<void(KeyValueStore&)> write;
+        const char* loaded;   // null: the clock at load
+    };
+    const Case cases[] = {
+        {"Costume", [](KeyValueStore& s) { s.saveIntArray("Costume", {0, 4}); }, "[0, 0]"},
+        {"Costume", [](KeyValueStore& s) { s.saveIntArray("Costume", {-1, 0}); }, "[0, 0]"},
+        {"Havecoin", [](KeyValueStore& s) { s.saveInt("Havecoin", -5); }, "0"},
+        {"OpenStage", [](KeyValueStore& s) { s.saveInt("OpenStage", 4); }, "0"},
+        {"Language", [](KeyValueStore& s) { s.saveInt("Language", 2); }, "0"},
+        {"setleavingtime", [](KeyValueStore& s) { s.saveInt("setleavingtime", 5); }, "0"},
+        {"AudioVolume", [](KeyValueStore& s) { s.saveFloat("AudioVolume", INFINITY); }, "0.5"},
+        {"SEVolume", [](KeyValueStore& s) { s.saveFloat("SEVolume", -0.5f); }, "0.5"},
+        {"endtime", [](KeyValueStore& s) { s.saveDateTime("endtime", {INT64_MAX}); }, nullptr},
+        {"LastShowAd", [](KeyValueStore& s) { s.saveInt("LastShowAd", INT32_MAX); }, "0"},
+    };
+    for (const Case& c : cases) {
+        TestWorld tw;
+        c.write(*tw.store);
         SaveLoad::LoadAll();
         const Saved& s = *std::find_if(std::begin(kSaved), std::end(kSaved),
                                        [&](const Saved& x) { return std::string(x.key) == c.key; });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/Game.h"
 #include "platform/Registry.h"
 #include "progression/HomeManager.h"
 #include "progression/MissionManager.h"
@@ -10,6 +11,7 @@
 #include "services/AudioManager.h"
 #include "services/SEManager.h"
 #include "services/ServicesFields.h"
+#include "state/PublishedFields.h"
 #include "support/TestWorld.h"
 
 namespace qb::testing {
@@ -31,6 +33,7 @@ std::string show(const std::vector<SoundCall>& calls) {
 class Services : public ::testing::Test {
 protected:
     void SetUp() override {
+        registerPublishedFields();
         registerServicesFields();
         registerProgressionFields();
         SharedFields::instance().resetAll();
@@ -113,7 +116,7 @@ protected:
         Services::SetUp();
         tw.world.create("Audio").add<AudioManager>();
         tw.frame();
-        AudioManager::AudioVolume = 0.8f;
+        qb::testing::game().settings.musicVolume = 0.8f;
         AudioManager::SetBGM(7);
         tw.run(1);
         drain(tw.world);
@@ -174,14 +177,14 @@ TEST_F(Services, SlidersApplyAtOnceAndAreSavedForTheNextStart) {
         void (*set)(float);
         const char* key;
         float (SoundSystem::*heard)() const;
-        float* field;
+        float Settings::*field;
         float value;
     };
     const Case cases[] = {
-        {AudioManager::SetAudioVolume, "AudioVolume", &SoundSystem::musicVolume, &AudioManager::AudioVolume, 0.0f},
-        {AudioManager::SetAudioVolume, "AudioVolume", &SoundSystem::musicVolume, &AudioManager::AudioVolume, 0.3f},
-        {AudioManager::SetSEVolume, "SEVolume", &SoundSystem::effectVolume, &AudioManager::SEVolume, 0.0f},
-        {AudioManager::SetSEVolume, "SEVolume", &SoundSystem::effectVolume, &AudioManager::SEVolume, 0.7f},
+        {AudioManager::SetAudioVolume, "AudioVolume", &SoundSystem::musicVolume, &Settings::musicVolume, 0.0f},
+        {AudioManager::SetAudioVolume, "AudioVolume", &SoundSystem::musicVolume, &Settings::musicVolume, 0.3f},
+        {AudioManager::SetSEVolume, "SEVolume", &SoundSystem::effectVolume, &Settings::effectVolume, 0.0f},
+        {AudioManager::SetSEVolume, "SEVolume", &SoundSystem::effectVolume, &Settings::effectVolume, 0.7f},
     };
     for (const Case& c : cases) {
         TestWorld tw;
@@ -192,14 +195,14 @@ TEST_F(Services, SlidersApplyAtOnceAndAreSavedForTheNextStart) {
         EXPECT_FLOAT_EQ(tw.store->loadFloat(c.key, -1), c.value) << c.key;
         SharedFields::instance().resetAll();
         SaveLoad::SoundLoad();
-        EXPECT_FLOAT_EQ(*c.field, c.value) << c.key;
+        EXPECT_FLOAT_EQ(qb::testing::game().settings.*c.field, c.value) << c.key;
     }
 }
 
 TEST_F(Services, TitleAppliesBothVolumes) {
     TestWorld tw;
-    AudioManager::AudioVolume = 0.25f;
-    AudioManager::SEVolume = 0.75f;
+    qb::testing::game().settings.musicVolume = 0.25f;
+    qb::testing::game().settings.effectVolume = 0.75f;
     AudioManager::SoundVolumeSet();
     EXPECT_FLOAT_EQ(tw.world.sound().musicVolume(), 0.25f);
     EXPECT_FLOAT_EQ(tw.world.sound().effectVolume(), 0.75f);

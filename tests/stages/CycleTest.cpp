@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/Game.h"
 #include "flow/BattleWorld.h"
 #include "heroes/PlayerStatus.h"
 #include "platform/Widgets.h"
@@ -41,8 +42,8 @@ struct Stage0Run {
             formations.push_back(b.script().pop_num);
         }
         lastCount = count;
-        if (GameManager::Phase != lastPhase) phaseRises.push_back(since());
-        lastPhase = GameManager::Phase;
+        if (qb::testing::game().run.phase != lastPhase) phaseRises.push_back(since());
+        lastPhase = qb::testing::game().run.phase;
         for (std::string& sound : b.sounds()) heard.emplace_back(since(), std::move(sound));
         for (Object* o : b.gm().UICanvas->children())
             if (o->alive() && o->name() == "BossDirection")
@@ -52,7 +53,7 @@ struct Stage0Run {
     void playTo(int phase, double extra = 0) {
         ASSERT_TRUE(s.runUntil([&] {
             note();
-            return GameManager::Phase >= phase;
+            return qb::testing::game().run.phase >= phase;
         }, 400));
         const double until = b.now() + extra;
         s.runUntil([&] {
@@ -118,7 +119,7 @@ TEST(StageCycle, FirstCycleRunsElevenFormationsAWallAndTheBossOnTime) {
     EXPECT_EQ(r.s.bosses[0].posi.x, 0);
     EXPECT_NEAR(r.s.bosses[0].posi.y, 1000, 30);
     EXPECT_EQ(r.s.bosses[0].hp, 350);
-    EXPECT_EQ(StageManager::enemyHP, 13) << "what a monster the boss summons takes";
+    EXPECT_EQ(qb::testing::game().figures.enemyHp, 13) << "what a monster the boss summons takes";
     EXPECT_EQ(GameManager::instance->BattleCanvas.get(), r.b.w.find("GameManager.BattleCanvas"));
 }
 
@@ -144,10 +145,10 @@ TEST(StageCycle, MonstersToughenWaveByWaveAndBossesCycleByCycle) {
         EXPECT_EQ(r.s.bosses[size_t(n)].hp, e.bossHp) << "cycle " << n + 1;
         begin = r.phaseRises[size_t(n)];
     }
-    EXPECT_EQ(StageManager::bossScore, 200);
-    EXPECT_EQ(StageManager::enemyScore, 4);
-    EXPECT_EQ(StageManager::enemyCoin, 1);
-    EXPECT_EQ(StageManager::enemyEXP, 1);
+    EXPECT_EQ(qb::testing::game().figures.bossScore, 200);
+    EXPECT_EQ(qb::testing::game().figures.enemyScore, 4);
+    EXPECT_EQ(qb::testing::game().figures.enemyCoin, 1);
+    EXPECT_EQ(qb::testing::game().figures.enemyExp, 1);
 }
 
 TEST(StageCycle, AMimicOrAFairyOnlyFromTheSecondCycleAtMostOneAtTheSecondToFifthWave) {
@@ -193,22 +194,22 @@ TEST(StageCycle, AMimicOrAFairyOnlyFromTheSecondCycleAtMostOneAtTheSecondToFifth
 TEST(StageCycle, ABossDefeatRaisesThePhaseAndQuickensTheNextCycle) {
     Stage0Run r;
     r.playTo(2, 6);
-    EXPECT_EQ(GameManager::Phase, 2);
+    EXPECT_EQ(qb::testing::game().run.phase, 2);
     EXPECT_FLOAT_EQ(r.b.script().summon_time, 4.8f);
     EXPECT_EQ(r.b.script().SummonAllCount, 13);
-    EXPECT_EQ(StageManager::bossHP, 700);
-    EXPECT_EQ(StageManager::bossScore, 100);
-    EXPECT_EQ(StageManager::enemyScore, 2);
+    EXPECT_EQ(qb::testing::game().figures.bossHp, 700);
+    EXPECT_EQ(qb::testing::game().figures.bossScore, 100);
+    EXPECT_EQ(qb::testing::game().figures.enemyScore, 2);
     // The boss's score reached the run and its label.
-    EXPECT_EQ(GameManager::GetScore, 50);
+    EXPECT_EQ(qb::testing::game().run.score, 50);
     EXPECT_EQ(r.b.w.find("GameManager.ScoreText")->get<Label>()->text(), "50");
     // Five quiet seconds after the defeat, then the next first formation.
     ASSERT_EQ(r.waves.size(), 12u);
     EXPECT_TRUE(near(r.waves[11] - r.phaseRises[0], 5, 2 * r.b.frameTime())) << r.waves[11] - r.phaseRises[0];
     // Its coins fall to the heroes and are counted.
-    r.s.runUntil([] { return GameManager::GetCoin > 0; }, 12);
-    EXPECT_GT(GameManager::GetCoin, 0);
-    EXPECT_EQ(r.b.w.find("GameManager.CoinText")->get<Label>()->text(), std::to_string(GameManager::GetCoin));
+    r.s.runUntil([] { return qb::testing::game().run.coins > 0; }, 12);
+    EXPECT_GT(qb::testing::game().run.coins, 0);
+    EXPECT_EQ(r.b.w.find("GameManager.CoinText")->get<Label>()->text(), std::to_string(qb::testing::game().run.coins));
     // The stage track returns after the boss track.
     bool stageTrackAgain = false;
     for (double at : r.heardAt("bgm:0")) stageTrackAgain = stageTrackAgain || at > r.phaseRises[0];
@@ -225,7 +226,7 @@ TEST(StageCycle, SummonTimeShrinksByAFifthOfASecondDownToOneAndAHalf) {
         ASSERT_TRUE(b.runToPlay());
         for (int k = 0; k < c.bosses; ++k) b.script().DefeatBoss();
         EXPECT_NEAR(b.script().summon_time, c.summonTime, 1e-4) << c.bosses << " bosses";
-        EXPECT_EQ(GameManager::Phase, 1 + c.bosses);
+        EXPECT_EQ(qb::testing::game().run.phase, 1 + c.bosses);
     }
 }
 
@@ -233,10 +234,10 @@ TEST(StageCycle, TheLoopGoesOnWhileOneHeroStandsAndStopsWhenBothHaveFallen) {
     BattleWorld b;
     Sweeper s(b);
     ASSERT_TRUE(b.runToPlay());
-    PlayerStatus::PlayerAlive = {false, true};
+    qb::testing::game().heroes.alive = {false, true};
     s.runUntil([] { return false; }, 5.5);
     EXPECT_EQ(b.script().summon_count_now, 2);
-    PlayerStatus::PlayerAlive = {false, false};
+    qb::testing::game().heroes.alive = {false, false};
     s.runUntil([] { return false; }, 12);
     EXPECT_EQ(b.script().summon_count_now, 2);
     // The second formation, started before both fell, still completes: six monsters each.

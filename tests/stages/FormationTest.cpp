@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "support/Game.h"
 #include "enemies/MoveOnly.h"
 #include "flow/BattleWorld.h"
 #include "platform/Widgets.h"
@@ -36,7 +37,7 @@ struct ScriptBench {
         return false;
     }
     void collect(double start, std::vector<Placed>& out) {
-        for (const ObjRef& ref : StageManager::MonsterList) {
+        for (const ObjRef& ref : qb::testing::game().battle.monsters) {
             Object* o = ref.get();
             if (!o || !seen.insert({o->id().index, o->id().gen}).second) continue;
             auto* mover = o->get<MoveOnly>();

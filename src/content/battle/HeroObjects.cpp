@@ -1,5 +1,6 @@
 #include <string>
 
+#include "state/GameSession.h"
 #include "content/battle/BattleParts.h"
 #include "content/battle/EnemyLayers.h"
 #include "content/common/Build.h"
@@ -41,7 +42,7 @@ std::string spriteName(const char* kind, int hero, int costume, const char* suff
 Object& buildHero(World& w, Object& canvas, int h) {
     Object& hero = w.create(kHeroTags[h], &canvas);
     hero.setTag(kHeroTags[h]);
-    hero.position = {0, float(h == 0 ? PlayerController::PlayerFrontPosition : PlayerController::PlayerBackPosition), 0};
+    hero.position = {0, float(h == 0 ? session(w).heroes.frontRowY : session(w).heroes.backRowY), 0};
     auto& animation = hero.add<PlayerAnimation>();
     animation.playernum = h;
     animation.images = &hero.add<Picture>();
@@ -77,7 +78,7 @@ void buildGauge(World& w, Object& ui, int h) {
     Object& bar = w.create(indexed("EXPGauge", h) + ".slider", &o);
     auto& g = bar.add<Gauge>();
     g.size = kGaugeSize;
-    g.maxValue = float(PlayerStatus::NeedEXP[size_t(h)]);
+    g.maxValue = float(session(w).heroes.expToLevel[size_t(h)]);
     gauge.slider = &g;
     gauge.LvText = &addLabel(w, o, indexed("EXPGauge", h) + ".LvText", "Lv.1", {0, 50}, 44);
 }

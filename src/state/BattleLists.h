@@ -1,0 +1,29 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "platform/Object.h"
+
+namespace qb {
+
+struct Template;
+
+// The battle's lists of live and pooled objects, by handle: a list may outlive its scene, and a
+// handle into a gone scene is simply dead.
+struct BattleLists {
+    std::vector<ObjRef> bossBullets;   // everything bosses fire or summon
+    std::vector<ObjRef> monsters;      // enemies the stage scripts placed
+    // Drop and pop-up pools with the templates they grow from.
+    std::vector<ObjRef> expDrops, coinDrops, gemDrops, scorePopups;
+    const Template* expTemplate = nullptr;
+    const Template* coinTemplate = nullptr;
+    const Template* gemTemplate = nullptr;
+    const Template* scoreTemplate = nullptr;
+    // Spark pools, one per look of hero shot, and the explosion pool.
+    std::array<std::vector<ObjRef>, 3> sparks;
+    std::array<const Template*, 3> sparkTemplates{};
+    std::vector<ObjRef> explosions;
+    const Template* explosionTemplate = nullptr;
+};
+
+}  // namespace qb
