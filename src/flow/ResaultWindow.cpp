@@ -74,7 +74,7 @@ Sequence ResaultWindow::SetStartCor() {
     SaveLoad::MasekiSave();
     co_await wait(kStep);
     SaveLoad::ConditionSave();
-    if (GameManager* gm = G::instance.get()) gm->CheckNextStage();
+    if (GameManager* gm = GameManager::instance.get()) gm->CheckNextStage();
     co_await wait(kStep);
     CheckIsReword();
     CloseRewordWindow();
