@@ -11,10 +11,6 @@ namespace qb {
 
 
 namespace {
-Object* battleCanvas() {
-    GameManager* gm = GameManager::instance.get();
-    return gm ? gm->BattleCanvas.get() : nullptr;
-}
 
 void clearPools() {
     session(World::current()).battle.expDrops.clear();
@@ -48,7 +44,7 @@ Object* ExpCoinManager::placeDrop(std::vector<ObjRef>& pool, const Template* t, 
             break;
         }
     if (!drop) {
-        Object* canvas = battleCanvas();
+        Object* canvas = session(World::current()).battle.canvas.get();
         if (!canvas || !t) return nullptr;
         drop = &World::current().instantiate(*t, canvas, posi);
         pool.emplace_back(*drop);
@@ -78,7 +74,7 @@ void ExpCoinManager::ScoreMake(int num, Vec3 posi) {
             break;
         }
     if (!popup) {
-        Object* canvas = battleCanvas();
+        Object* canvas = session(World::current()).battle.canvas.get();
         if (!canvas || !session(World::current()).battle.scoreTemplate) return;
         popup = &World::current().instantiate(*session(World::current()).battle.scoreTemplate, canvas, posi);
         session(World::current()).battle.scorePopups.emplace_back(*popup);

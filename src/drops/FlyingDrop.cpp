@@ -11,7 +11,7 @@ void FlyingDrop::fixedUpdate() {
 
 void FlyingDrop::TotchCollision(int num) {
     GameManager* gm = GameManager::instance.get();
-    Object* marker = gm && size_t(num) < gm->PlayerPosition.size() ? gm->PlayerPosition[size_t(num)].get() : nullptr;
+    Object* marker = gm && size_t(num) < game().battle.heroMarkers.size() ? game().battle.heroMarkers[size_t(num)].get() : nullptr;
     if (!marker) return;
     Get = true;
     Object& o = object();
@@ -26,7 +26,7 @@ void FlyingDrop::TotchCollision(int num) {
 void FlyingDrop::park() {
     Object& o = object();
     if (GameManager* gm = GameManager::instance.get())
-        if (Object* canvas = gm->BattleCanvas.get()) o.setParent(canvas);
+        if (Object* canvas = game().battle.canvas.get()) o.setParent(canvas);
     o.position = DropFall::kPark;
     o.scale = {1, 1, 1};
     Get = false;

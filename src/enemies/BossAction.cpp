@@ -107,7 +107,7 @@ void BossAction::volley(int bullet, std::span<const float> offsets, float rotati
 bool BossAction::frontHeroMarker(Vec2& out) const {
     Object* canvas = battleCanvas();
     if (!canvas || !GameManager::instance) return false;
-    const auto& markers = GameManager::instance->PlayerPosition;
+    const auto& markers = game().battle.heroMarkers;
     const size_t front = size_t(game().heroes.front);
     if (front >= markers.size()) return false;
     Object* marker = markers[front].get();

@@ -6,10 +6,7 @@
 
 namespace qb {
 
-Object* battleCanvas() {
-    if (!GameManager::instance) return nullptr;
-    return GameManager::instance->BattleCanvas.get();
-}
+Object* battleCanvas() { return session(World::current()).battle.canvas.get(); }
 
 Object* fireBullet(const Template& t, Vec3 posi, Vec2 v, float rotationBase) {
     Object* canvas = battleCanvas();

@@ -77,7 +77,7 @@ Sequence MonsterHP::DeathEffect() {
     if (!isBoss) {
         explode(object().position);
     } else {
-        if (GameManager::instance) GameManager::instance->DeleteBullet();
+        game().battle.destroyBossBullets();
         world().tweens().scaleTo(object(), {0, 0, 0}, 0.3);
         for (int i = 0; i < 10; ++i) {
             explode(scattered(object().position, 100));
@@ -126,7 +126,7 @@ void MonsterHP::lotteryBoss() {
 void MonsterHP::placeChest(int index) {
     Object* canvas = battleCanvas();
     if (!canvas || !GameManager::instance) return;
-    const auto& boxes = GameManager::instance->TresureBox;
+    const auto& boxes = game().battle.chests;
     if (size_t(index) >= boxes.size() || !boxes[size_t(index)]) return;
     Object& chest = world().instantiate(*boxes[size_t(index)], canvas);
     chest.position = object().position;

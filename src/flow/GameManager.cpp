@@ -64,7 +64,7 @@ void GameManager::fixedUpdate() {
 
 Sequence GameManager::StartSet() {
     co_await wait(kStartStep);
-    DeleteBullet();
+    game().battle.destroyBossBullets();
     game().run.phase = 1;
     setShown(PauseCanvas, false);
     game().heroes.alive[0] = game().heroes.alive[1] = true;
@@ -79,14 +79,14 @@ Sequence GameManager::StartSet() {
     game().heroes.exp[0] = game().heroes.exp[1] = 0;
     game().heroes.level[0] = game().heroes.level[1] = 1;
     co_await wait(kStartStep);
-    for (auto& g : eXPGauges)
-        if (EXPGauge* gauge = g.get()) {
+    for (const ObjRef& g : game().battle.expGauges)
+        if (EXPGauge* gauge = g ? g->get<EXPGauge>() : nullptr) {
             gauge->SetGauge(0);
             gauge->SetLvText(1);
         }
     co_await wait(kStartStep);
     for (int h = 0; h < 2; ++h)
-        if (EXPGauge* gauge = eXPGauges[size_t(h)].get()) gauge->ReflectGaugeMax(h);
+        if (Object* g = game().battle.expGauges[size_t(h)].get()) g->get<EXPGauge>()->ReflectGaugeMax(h);
     co_await wait(kStartStep);
     SetTotchButtonPosi();
     co_await wait(kStartStep);
@@ -114,12 +114,12 @@ Sequence GameManager::StartDirection() {
     if (game().progress.runsPlayed == 0) {
         // The very first run: the battle tutorial holds time at 0 until it is closed.
         game().windows.tutorialKind = kBattleTutorial;
-        if (TutrialPrefab) world().instantiate(*TutrialPrefab, UICanvas.get());
+        if (TutrialPrefab) world().instantiate(*TutrialPrefab, game().battle.uiCanvas.get());
     }
     co_await wait(kDirectionBeat);
     ObjRef label;
     if (DirectionObj) {
-        Object& o = world().instantiate(*DirectionObj, UICanvas.get());
+        Object& o = world().instantiate(*DirectionObj, game().battle.uiCanvas.get());
         if (auto* l = o.get<Label>()) l->setText("Ready...");
         world().tweens().scaleTo(o, {1, 1, 1}, kDirectionBeat);
         label = o;
@@ -199,7 +199,7 @@ Sequence GameManager::BackHome() {
 void GameManager::LvUPPoPShow(int num) { startSequence("LvUPPoPCor", LvUPPoPCor(num)); }
 
 Sequence GameManager::LvUPPoPCor(int num) {
-    Object* anchor = PlayerPosition[size_t(num)].get();
+    Object* anchor = game().battle.heroMarkers[size_t(num)].get();
     if (!anchor || !LvUPPoP) co_return;
     Object& o = world().instantiate(*LvUPPoP, anchor, kPopUpPosi);
     o.scale = {kPopUpFrom, kPopUpFrom, kPopUpFrom};
@@ -207,12 +207,6 @@ Sequence GameManager::LvUPPoPCor(int num) {
     ObjRef popUp(o);
     co_await wait(kPopUpSeconds);
     if (Object* p = popUp.get()) p->destroy();
-}
-
-void GameManager::DeleteBullet() {
-    for (const ObjRef& b : session(World::current()).battle.bossBullets)
-        if (Object* o = b.get()) o->destroy();
-    session(World::current()).battle.bossBullets.clear();
 }
 
 void GameManager::DefeatBoss() {

@@ -30,21 +30,15 @@ public:
     static constexpr double kStartStep = 0.05;     // the one wait of the start sequence
 
     // Scene data.
-    ObjRef BattleCanvas;
-    std::vector<ObjRef> PlayerPosition = std::vector<ObjRef>(2);
     Ref<PlayerShot> playerShot;
     Ref<PlayerShot1> playerShot1;
-    ObjRef UICanvas;
     ObjRef PauseCanvas;                           // the dimmed layer under both windows
     ObjRef PauseWindowPrefab;
     ObjRef ResaultWindowPrefab;
     std::vector<Sprite> BGSprite;                 // by game().run.stage
-    const Template* BossDirection = nullptr;
-    std::vector<Ref<EXPGauge>> eXPGauges = std::vector<Ref<EXPGauge>>(2);
     const Template* DirectionObj = nullptr;
     Ref<Label> CoinText, ScoreText, MasekiText, StageText;
     const Template* LvUPPoP = nullptr;
-    std::vector<const Template*> TresureBox;      // 0 coin chest, 1 gem chest
     ObjRef TotchButtonObj;
     const Template* TutrialPrefab = nullptr;
     // Portraits: the picture's size is the portrait's rectangle.
@@ -65,7 +59,6 @@ public:
     void ResaultPushBackHome();
 
     void LvUPPoPShow(int num);
-    static void DeleteBullet();
     void DefeatBoss();
     void OpenResault();
     void SendScore();

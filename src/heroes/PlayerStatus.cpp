@@ -10,9 +10,9 @@ namespace qb {
 
 namespace {
 EXPGauge* gaugeOf(int chara) {
-    GameManager* gm = GameManager::instance.get();
-    if (!gm || chara < 0 || size_t(chara) >= gm->eXPGauges.size()) return nullptr;
-    return gm->eXPGauges[size_t(chara)].get();
+    const auto& gauges = session(World::current()).battle.expGauges;
+    if (chara < 0 || size_t(chara) >= gauges.size() || !gauges[size_t(chara)]) return nullptr;
+    return gauges[size_t(chara)]->get<EXPGauge>();
 }
 }  // namespace
 

@@ -37,11 +37,6 @@ constexpr double kAfterBossQuiet = 1, kAfterBossMusic = 4;
 
 Random& rng() { return World::current().random(); }
 
-Object* battleCanvas() {
-    GameManager* gm = GameManager::instance.get();
-    return gm ? gm->BattleCanvas.get() : nullptr;
-}
-
 Vec3 at3(Vec2 p) { return {p.x, p.y, 0}; }
 
 }  // namespace
@@ -90,7 +85,7 @@ Sequence StageSummon::summon() {
 }
 
 Object& StageSummon::place(const Template* t, Vec3 posi) {
-    Object& o = world().instantiate(*t, battleCanvas(), posi);
+    Object& o = world().instantiate(*t, game().battle.canvas.get(), posi);
     game().battle.monsters.push_back(ObjRef(o));
     return o;
 }
@@ -190,8 +185,8 @@ Sequence StageSummon::SummonBoss() {
     co_await wait(kMusicGap);
     GameManager* gm = GameManager::instance.get();
     ObjRef sign;
-    if (gm && gm->BossDirection) {
-        Object& o = world().instantiate(*gm->BossDirection, gm->UICanvas.get(), kWarningPosi);
+    if (gm && game().battle.bossWarning) {
+        Object& o = world().instantiate(*game().battle.bossWarning, game().battle.uiCanvas.get(), kWarningPosi);
         o.scale = {0, 0, 0};
         sign = o;
     }
@@ -208,7 +203,7 @@ Sequence StageSummon::SummonBoss() {
     co_await wait(kWarningHold);
     if (Object* o = sign.get()) o->destroy();
     const int b = rng().below(2);
-    world().instantiate(*stageBoss[size_t(b)], battleCanvas(), kBossEntry);
+    world().instantiate(*stageBoss[size_t(b)], game().battle.canvas.get(), kBossEntry);
     AudioManager::SetBGM(b + kBossMusic);
 }
 
@@ -240,7 +235,7 @@ void StageSummon::FindSummonEffect(float q, Vec3 posi) {
         if (auto* a = c->get<SummonEffectAnimation>()) a->ReStart();
         return;
     }
-    Object& c = world().instantiate(*MagicCircle, battleCanvas(), posi, q);
+    Object& c = world().instantiate(*MagicCircle, game().battle.canvas.get(), posi, q);
     MagicCircleStock.push_back(ObjRef(c));
 }
 

@@ -8,9 +8,17 @@ namespace qb {
 
 struct Template;
 
-// The battle's lists of live and pooled objects, by handle: a list may outlive its scene, and a
-// handle into a gone scene is simply dead.
+// What the battle scene hands its components: its canvases, markers and templates, and its lists
+// of live and pooled objects, all by handle: they outlive the scene, and a handle into a gone
+// scene is simply dead.
 struct BattleLists {
+    ObjRef canvas, uiCanvas;
+    std::array<ObjRef, 2> heroMarkers;   // by hero index: where drops fly and bosses aim
+    std::array<ObjRef, 2> expGauges;
+    const Template* bossWarning = nullptr;
+    std::vector<const Template*> chests;   // 0 coin chest, 1 gem chest
+
+
     std::vector<ObjRef> bossBullets;   // everything bosses fire or summon
     std::vector<ObjRef> monsters;      // enemies the stage scripts placed
     // Drop and pop-up pools with the templates they grow from.
@@ -24,6 +32,8 @@ struct BattleLists {
     std::array<const Template*, 3> sparkTemplates{};
     std::vector<ObjRef> explosions;
     const Template* explosionTemplate = nullptr;
+
+    void destroyBossBullets();
 };
 
 }  // namespace qb

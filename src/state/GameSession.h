@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "state/BattleEvents.h"
 #include "state/BattleLists.h"
 #include "state/HeroState.h"
 #include "state/Progress.h"
@@ -21,6 +22,7 @@ struct GameSession : WorldData {
     Settings settings;
     WindowState windows;
     BattleLists battle;
+    BattleEvents events;
 };
 
 // The world's session, made on first use.

@@ -21,7 +21,7 @@ protected:
     }
     // A point inside hero h's pickup zone, a little above the hero.
     Vec3 onZone(int h) const { return hero(h).position + Vec3{0, 40, 0}; }
-    Object& marker(int h) const { return *GameManager::instance->PlayerPosition[size_t(h)]; }
+    Object& marker(int h) const { return *game().battle.heroMarkers[size_t(h)]; }
     Label& label(const char* name) const { return *w.find(name)->get<Label>(); }
 };
 

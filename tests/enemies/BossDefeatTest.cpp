@@ -28,7 +28,7 @@ TEST(BossDefeat, HandsOverToTheStageScriptWhenItIsRemoved) {
     ASSERT_EQ(qb::testing::game().run.phase, 1);
     StageManager::StartSetScoreCoinHP(0);   // the figures the stage script sets at "START"
 
-    Object& boss = w.instantiate(w.templ("Enemy/Stage0/Boss00"), GameManager::instance->BattleCanvas.get(),
+    Object& boss = w.instantiate(w.templ("Enemy/Stage0/Boss00"), game().battle.canvas.get(),
                                  {0, 1000, 0});
     ObjRef ref(boss);
     t.run(0.5);

@@ -89,7 +89,7 @@ protected:
             const auto& frame = *boss.get<BossAction>();
             if (frame.Attack_num == attack) return boss;
             boss.destroy();
-            GameManager::DeleteBullet();
+            qb::testing::game().battle.destroyBossBullets();
             run(0.02);
         }
         ADD_FAILURE() << "no seed opens with attack " << attack;

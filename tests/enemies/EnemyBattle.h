@@ -47,7 +47,7 @@ protected:
     void run(double seconds) { t.run(seconds); }
 
     Object& hero(int h) const { return *w.find(h == 0 ? "Player" : "Player1"); }
-    Object& canvas() const { return *GameManager::instance->BattleCanvas; }
+    Object& canvas() const { return *game().battle.canvas; }
 
     // An enemy from its template, placed and listed as the stage script does, too sturdy for the
     // heroes' own shots to matter.

@@ -68,13 +68,13 @@ protected:
         canvas = &w.create("BattleCanvas");
         Object& manager = w.create("GameManager");
         auto& gm = manager.add<GameManager>();
-        gm.BattleCanvas = canvas;
+        game().battle.canvas = canvas;
         for (int h = 0; h < 2; ++h) {
             Object& marker = w.create(h == 0 ? "PlayerPosition[0]" : "PlayerPosition[1]", canvas);
             marker.position = {h == 0 ? -200.0f : 200.0f, -900, 0};
-            gm.PlayerPosition[size_t(h)] = marker;
+            game().battle.heroMarkers[size_t(h)] = marker;
         }
-        gm.TresureBox = {w.findTemplate("Enemy/Chest/Coin"), w.findTemplate("Enemy/Chest/Gem")};
+        game().battle.chests = {w.findTemplate("Enemy/Chest/Coin"), w.findTemplate("Enemy/Chest/Gem")};
         content::buildEnemyManagers(w, *canvas);
         content::buildDropManagers(w, *canvas);
     }

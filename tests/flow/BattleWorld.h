@@ -99,7 +99,7 @@ struct Sweeper {
                                 hp && hp->isMimic});
             o->destroy();
         }
-        for (Object* o : b.gm().BattleCanvas->children()) {
+        for (Object* o : game().battle.canvas->children()) {
             auto* hp = o->get<MonsterHP>();
             if (!o->alive() || !hp || !hp->isBoss || !seen.insert({o->id().index, o->id().gen}).second)
                 continue;

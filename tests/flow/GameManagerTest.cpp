@@ -53,7 +53,7 @@ TEST(GameManagerRun, APauseStaysUntilAHandlerEndsIt) {
 TEST(GameManagerRun, LevelUpPopUpRisesOverTheHeroThatLevelled) {
     BattleWorld b;
     ASSERT_TRUE(b.runToPlay());
-    Object& anchor = *b.gm().PlayerPosition[1];
+    Object& anchor = *game().battle.heroMarkers[1];
     auto popUps = [&] {
         std::vector<Object*> out;
         for (Object* o : anchor.children())
@@ -74,7 +74,7 @@ TEST(GameManagerRun, LevelUpPopUpRisesOverTheHeroThatLevelled) {
     EXPECT_EQ(popUps().size(), 1u);
     b.t.run(0.4);
     EXPECT_TRUE(popUps().empty());
-    for (Object* o : b.gm().PlayerPosition[0]->children()) EXPECT_NE(o->name(), "LvUPPoP");
+    for (Object* o : game().battle.heroMarkers[0]->children()) EXPECT_NE(o->name(), "LvUPPoP");
 }
 
 TEST(GameManagerRun, CountersAddAndTheirLabelsFollow) {

@@ -20,7 +20,7 @@ std::string textOf(World& w, const char* name) {
 
 // The direction label under the UI canvas, or nullptr.
 Label* directionLabel(const GameManager& gm) {
-    for (Object* o : gm.UICanvas->children())
+    for (Object* o : game().battle.uiCanvas->children())
         if (o->alive() && o->name() == "DirectionObj") return o->get<Label>();
     return nullptr;
 }
@@ -62,8 +62,8 @@ TEST(RunStart, ResetsTheRunStateLeftByTheLastRun) {
     qb::testing::game().heroes.level = {5, 8};
     qb::testing::game().heroes.exp = {7, 14};
     qb::testing::game().heroes.alive = {false, false};
-    Object& leftover = b.w.create("BossBullet", b.gm().BattleCanvas.get());
-    Object& gone = b.w.create("BossBullet", b.gm().BattleCanvas.get());
+    Object& leftover = b.w.create("BossBullet", game().battle.canvas.get());
+    Object& gone = b.w.create("BossBullet", game().battle.canvas.get());
     qb::testing::game().battle.bossBullets = {ObjRef(leftover), ObjRef(gone)};
     gone.destroy();
 
@@ -78,7 +78,7 @@ TEST(RunStart, ResetsTheRunStateLeftByTheLastRun) {
     EXPECT_EQ(qb::testing::game().heroes.exp, (std::vector<int>{0, 0}));
     EXPECT_EQ(qb::testing::game().heroes.alive, (std::vector<bool>{true, true}));
     for (int h = 0; h < 2; ++h) {
-        EXPGauge* g = b.gm().eXPGauges[size_t(h)].get();
+        EXPGauge* g = game().battle.expGauges[size_t(h)]->get<EXPGauge>();
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(g->slider->value, 0);
         EXPECT_EQ(g->slider->maxValue, float(qb::testing::game().heroes.expToLevel[size_t(h)]));

@@ -47,7 +47,7 @@ TEST(StageFigures, ASecondStageManagerEmptiesTheListAndGivesWay) {
     BattleWorld b;
     b.t.frame();
     StageManager* first = StageManager::instance.get();
-    Object& stray = b.w.create("Stray", b.gm().BattleCanvas.get());
+    Object& stray = b.w.create("Stray", game().battle.canvas.get());
     qb::testing::game().battle.monsters.push_back(ObjRef(stray));
     Object& again = b.w.create("StageManager");
     again.add<StageManager>();

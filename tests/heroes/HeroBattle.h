@@ -53,7 +53,7 @@ protected:
     void run(double seconds) { t.run(seconds); }
 
     Object& hero(int h) const { return *w.find(h == 0 ? "Player" : "Player1"); }
-    Object& canvas() const { return *GameManager::instance->BattleCanvas; }
+    Object& canvas() const { return *game().battle.canvas; }
     PlayerShot& gun0() const { return *hero(0).get<PlayerShot>(); }
     PlayerShot1& gun1() const { return *hero(1).get<PlayerShot1>(); }
 

@@ -36,11 +36,11 @@ TEST_F(Levelling, ExperienceRaisesOneLevelPerPickupAndKeepsTheRest) {
         const size_t h = size_t(c.chara);
         qb::testing::game().heroes.level[h] = 1;
         qb::testing::game().heroes.exp[h] = 0;
-        Object& marker = *GameManager::instance->PlayerPosition[h];
+        Object& marker = *game().battle.heroMarkers[h];
         const size_t popupsBefore = marker.children().size();
         sounds();
         for (int gain : c.gains) PlayerStatus::GetEXP(c.chara, gain);
-        EXPGauge& gauge = *GameManager::instance->eXPGauges[h];
+        EXPGauge& gauge = *game().battle.expGauges[h]->get<EXPGauge>();
         EXPECT_EQ(qb::testing::game().heroes.level[h], c.level);
         EXPECT_EQ(qb::testing::game().heroes.exp[h], c.exp);
         EXPECT_EQ(gauge.slider->value, c.gauge);

@@ -45,7 +45,7 @@ struct Stage0Run {
         if (qb::testing::game().run.phase != lastPhase) phaseRises.push_back(since());
         lastPhase = qb::testing::game().run.phase;
         for (std::string& sound : b.sounds()) heard.emplace_back(since(), std::move(sound));
-        for (Object* o : b.gm().UICanvas->children())
+        for (Object* o : game().battle.uiCanvas->children())
             if (o->alive() && o->name() == "BossDirection")
                 warning.push_back({since(), o->position, o->scale, o->rotation});
     }
@@ -120,7 +120,7 @@ TEST(StageCycle, FirstCycleRunsElevenFormationsAWallAndTheBossOnTime) {
     EXPECT_NEAR(r.s.bosses[0].posi.y, 1000, 30);
     EXPECT_EQ(r.s.bosses[0].hp, 350);
     EXPECT_EQ(qb::testing::game().figures.enemyHp, 13) << "what a monster the boss summons takes";
-    EXPECT_EQ(GameManager::instance->BattleCanvas.get(), r.b.w.find("GameManager.BattleCanvas"));
+    EXPECT_EQ(game().battle.canvas.get(), r.b.w.find("GameManager.BattleCanvas"));
 }
 
 TEST(StageCycle, MonstersToughenWaveByWaveAndBossesCycleByCycle) {

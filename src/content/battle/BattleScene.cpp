@@ -97,8 +97,8 @@ void buildStageScripts(World& w, Object& managerObject, StageManager& manager) {
 // Pieces the heroes' builder made, found by the names the driver uses.
 void linkHeroes(World& w, GameManager& gm) {
     for (int h = 0; h < 2; ++h) {
-        gm.PlayerPosition[size_t(h)] = ObjRef(w.find(indexed("GameManager.PlayerPosition", h)));
-        if (Object* g = w.find(indexed("GameManager.eXPGauges", h))) gm.eXPGauges[size_t(h)] = Ref<EXPGauge>(g->get<EXPGauge>());
+        session(w).battle.heroMarkers[size_t(h)] = ObjRef(w.find(indexed("GameManager.PlayerPosition", h)));
+        session(w).battle.expGauges[size_t(h)] = ObjRef(w.find(indexed("GameManager.eXPGauges", h)));
     }
     if (Object* hero = w.find("Player")) gm.playerShot = Ref<PlayerShot>(hero->get<PlayerShot>());
     if (Object* hero = w.find("Player1")) gm.playerShot1 = Ref<PlayerShot1>(hero->get<PlayerShot1>());
@@ -114,14 +114,15 @@ void buildBattle(World& w) {
 
     Object& managerObject = w.create("GameManager");
     auto& gm = managerObject.add<GameManager>();
-    gm.BattleCanvas = ObjRef(battle);
-    gm.UICanvas = ObjRef(ui);
+    session(w).battle.canvas = ObjRef(battle);
+    session(w).battle.uiCanvas = ObjRef(ui);
     for (const char* name : kBackgrounds) gm.BGSprite.push_back(w.sprites().find(name));
     gm.DirectionObj = &w.templ(kDirectionPath);
     gm.LvUPPoP = &w.templ(kLvUpPath);
-    gm.BossDirection = &w.templ(kBossWarningPath);
+    session(w).battle.bossWarning = &w.templ(kBossWarningPath);
     gm.TutrialPrefab = w.findTemplate(kTutrialPath);
-    for (const char* path : kChests) gm.TresureBox.push_back(w.findTemplate(path));
+    session(w).battle.chests.clear();
+    for (const char* path : kChests) session(w).battle.chests.push_back(w.findTemplate(path));
 
     Object& stageObject = w.create("StageManager");
     buildStageScripts(w, stageObject, stageObject.add<StageManager>());
