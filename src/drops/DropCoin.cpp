@@ -15,7 +15,7 @@ void DropCoin::onTrigger(Object& other) {
 void DropCoin::GetCoin() {
     if (game().run.state == GameState::Clear) return;
     SEManager::battlese(1);
-    if (GameManager* gm = GameManager::instance.get()) gm->GetCoinCount(CoinNum);
+    game().events.coinsCollected.emit(CoinNum);
     park();
 }
 

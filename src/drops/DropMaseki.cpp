@@ -8,7 +8,7 @@ void DropMaseki::fixedUpdate() { DropFall::step(object(), UnderLine); }
 
 void DropMaseki::onTrigger(Object& other) {
     if (!other.hasTag("GetCoin") && !other.hasTag("GetCoin1")) return;
-    if (GameManager* gm = GameManager::instance.get()) gm->GetMasekiCount(MasekiNum);
+    game().events.gemsCollected.emit(MasekiNum);
     object().position = DropFall::kPark;
 }
 

@@ -10,8 +10,8 @@ void FlyingDrop::fixedUpdate() {
 }
 
 void FlyingDrop::TotchCollision(int num) {
-    GameManager* gm = GameManager::instance.get();
-    Object* marker = gm && size_t(num) < game().battle.heroMarkers.size() ? game().battle.heroMarkers[size_t(num)].get() : nullptr;
+    const auto& markers = game().battle.heroMarkers;
+    Object* marker = num >= 0 && size_t(num) < markers.size() ? markers[size_t(num)].get() : nullptr;
     if (!marker) return;
     Get = true;
     Object& o = object();
@@ -25,8 +25,7 @@ void FlyingDrop::TotchCollision(int num) {
 
 void FlyingDrop::park() {
     Object& o = object();
-    if (GameManager* gm = GameManager::instance.get())
-        if (Object* canvas = game().battle.canvas.get()) o.setParent(canvas);
+    if (Object* canvas = game().battle.canvas.get()) o.setParent(canvas);
     o.position = DropFall::kPark;
     o.scale = {1, 1, 1};
     Get = false;

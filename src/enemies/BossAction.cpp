@@ -106,7 +106,7 @@ void BossAction::volley(int bullet, std::span<const float> offsets, float rotati
 // The front hero's marker in battle-canvas units, wherever in the tree the marker sits.
 bool BossAction::frontHeroMarker(Vec2& out) const {
     Object* canvas = battleCanvas();
-    if (!canvas || !GameManager::instance) return false;
+    if (!canvas) return false;
     const auto& markers = game().battle.heroMarkers;
     const size_t front = size_t(game().heroes.front);
     if (front >= markers.size()) return false;

@@ -91,7 +91,7 @@ Sequence MonsterHP::DeathEffect() {
 void MonsterHP::drops() {
     const Vec3 p = object().position;
     ExpCoinManager::ScoreMake(SCORE, p);
-    if (GameManager::instance) GameManager::instance->GetScoreCount(SCORE);
+    game().events.scored.emit(SCORE);
     for (int i = 0; i < 2; ++i) ExpCoinManager::DropCoinMake(scattered(p, 50), COIN);
     if (isMimic)
         for (int i = 0; i < 3; ++i) ExpCoinManager::DropCoinMake(scattered(p, 150), COIN);
@@ -105,7 +105,7 @@ void MonsterHP::drops() {
         lotteryMonster();
     }
     std::erase(game().battle.monsters, ObjRef(object()));
-    if (isBoss && GameManager::instance) GameManager::instance->DefeatBoss();
+    if (isBoss) game().events.bossDefeated.emit();
     object().destroy();
 }
 
@@ -125,7 +125,7 @@ void MonsterHP::lotteryBoss() {
 
 void MonsterHP::placeChest(int index) {
     Object* canvas = battleCanvas();
-    if (!canvas || !GameManager::instance) return;
+    if (!canvas) return;
     const auto& boxes = game().battle.chests;
     if (size_t(index) >= boxes.size() || !boxes[size_t(index)]) return;
     Object& chest = world().instantiate(*boxes[size_t(index)], canvas);

@@ -49,6 +49,13 @@ void GameManager::awake() {
         return;
     }
     instance = Ref<GameManager>(this);
+    BattleEvents& events = game().events;
+    events.heroLeveled.connect(*this, &GameManager::LvUPPoPShow);
+    events.bothHeroesFell.connect(*this, &GameManager::OpenResault);
+    events.coinsCollected.connect(*this, &GameManager::GetCoinCount);
+    events.gemsCollected.connect(*this, &GameManager::GetMasekiCount);
+    events.scored.connect(*this, &GameManager::GetScoreCount);
+    events.bossDefeated.connect(*this, &GameManager::DefeatBoss);
 }
 
 void GameManager::start() {

@@ -45,8 +45,7 @@ Object* HeroGun::firstFree(const std::vector<ObjRef>& pool) const {
 }
 
 Object* HeroGun::canvas() const {
-    if (GameManager* gm = GameManager::instance.get())
-        if (Object* c = game().battle.canvas.get()) return c;
+    if (Object* c = game().battle.canvas.get()) return c;
     return object().parent();
 }
 

@@ -27,7 +27,7 @@ void PlayerStatus::GetEXP(int chara, int exp) {
             gauge->ReflectGaugeMax(chara);
             gauge->SetLvText(session(World::current()).heroes.level[h]);
         }
-        if (GameManager* gm = GameManager::instance.get()) gm->LvUPPoPShow(chara);
+        session(World::current()).events.heroLeveled.emit(chara);
         SEManager::battlese(7);
     }
     if (gauge) gauge->SetGauge(session(World::current()).heroes.exp[h]);

@@ -95,7 +95,7 @@ void TotchChange::DeathChange() {
     }
     if (auto* s = playerShot.get()) s->EndShot();
     if (auto* s = PlayerShot1.get()) s->EndShot();
-    if (GameManager* gm = GameManager::instance.get()) gm->OpenResault();
+    game().events.bothHeroesFell.emit();
 }
 
 void TotchChange::StopShot() {

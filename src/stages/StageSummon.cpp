@@ -183,9 +183,8 @@ void StageSummon::MakeEnemyFairy() {
 Sequence StageSummon::SummonBoss() {
     AudioManager::endBGM();
     co_await wait(kMusicGap);
-    GameManager* gm = GameManager::instance.get();
     ObjRef sign;
-    if (gm && game().battle.bossWarning) {
+    if (game().battle.bossWarning) {
         Object& o = world().instantiate(*game().battle.bossWarning, game().battle.uiCanvas.get(), kWarningPosi);
         o.scale = {0, 0, 0};
         sign = o;
