@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/Session.h"
-#include "flow/GameManager.h"
 #include "heroes/PlayerStatus.h"
 #include "heroes/TotchChange.h"
 #include "platform/Physics.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
+#include "state/GameSession.h"
 
 namespace qb::app {
 
@@ -82,12 +82,12 @@ void Autoplay::beforeFrame() {
     }
     if (scene != "Battle") return;
     if (pressButton("Tutrial.CloseButton")) return;
-    if (session(World::current()).run.state == GameState::Clear) {
+    if (qb::session(s_.world()).run.state == GameState::Clear) {
         release();
         if (pressButton("ResaultWindow.PushRetry")) wait_ = 30;
         return;
     }
-    if (session(World::current()).run.state == GameState::Play) playBattle();
+    if (qb::session(s_.world()).run.state == GameState::Play) playBattle();
 }
 
 void Autoplay::collectThreats() {
@@ -168,7 +168,7 @@ float Autoplay::appeal(float x) const {
 
 void Autoplay::playBattle() {
     World& w = s_.world();
-    int front = session(World::current()).heroes.front;
+    int front = qb::session(s_.world()).heroes.front;
     Object* hero = w.find(front == 0 ? "Player" : "Player1");
     Object* other = w.find(front == 0 ? "Player1" : "Player");
     if (!hero) return;
@@ -193,7 +193,7 @@ void Autoplay::playBattle() {
     // Swap when the front hero has nowhere safe to go and the other one stands safer.
     float here = danger(at.x, at.y);
     if (other && here > kSafeDanger * 3 && danger(bestX, at.y) > kSafeDanger * 3 &&
-        session(World::current()).heroes.alive[size_t(1 - front)]) {
+        qb::session(s_.world()).heroes.alive[size_t(1 - front)]) {
         Vec2 o = other->worldPosition();
         if (danger(o.x, at.y) < here * 0.5f && pressButton("TotchChange.ChangeButton")) return;
     }
@@ -202,12 +202,12 @@ void Autoplay::playBattle() {
 
 void Autoplay::dragFrontTo(float x) {
     World& w = s_.world();
-    Object* hero = w.find(session(World::current()).heroes.front == 0 ? "Player" : "Player1");
+    Object* hero = w.find(qb::session(s_.world()).heroes.front == 0 ? "Player" : "Player1");
     if (!hero) return;
     // The finger's displacement was measured from the old front hero: start a new press.
-    if (dragging_ && dragHero_ != session(World::current()).heroes.front) release();
+    if (dragging_ && dragHero_ != qb::session(s_.world()).heroes.front) release();
     if (!dragging_) {
-        dragHero_ = session(World::current()).heroes.front;
+        dragHero_ = qb::session(s_.world()).heroes.front;
         pressAt_ = kDragStart;
         heroAtPress_ = hero->position.x;
         w.input().pointerDown(pressAt_);

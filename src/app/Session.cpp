@@ -8,12 +8,12 @@
 #include "app/DataFolder.h"
 #include "app/Probe.h"
 #include "content/Content.h"
-#include "flow/GameManager.h"
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/RecordingSound.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/store/SqliteStore.h"
-#include "progression/SaveLoad.h"
+#include "state/GameSession.h"
+#include "state/SaveLoad.h"
 
 namespace qb::app {
 
@@ -62,15 +62,16 @@ void Session::runFrames(long n) {
 void Session::runSeconds(double s) { runFrames(std::lround(s * fps_)); }
 
 void Session::tally() {
+    const RunState& run = qb::session(world_).run;
     bool battle = world_.sceneName() == "Battle";
-    if (battle) maxPhase_ = std::max(maxPhase_, session(World::current()).run.phase);
-    bool result = battle && session(World::current()).run.state == GameState::Clear;
+    if (battle) maxPhase_ = std::max(maxPhase_, run.phase);
+    bool result = battle && run.state == GameState::Clear;
     if (result && !inResult_) {
         ++runs_;
-        phases_.push_back(session(World::current()).run.phase);
-        bestScore_ = std::max(bestScore_, session(World::current()).run.score);
-        coins_ += session(World::current()).run.coins;
-        kills_ += session(World::current()).run.kills;
+        phases_.push_back(run.phase);
+        bestScore_ = std::max(bestScore_, run.score);
+        coins_ += run.coins;
+        kills_ += run.kills;
     }
     inResult_ = result;
 }
@@ -83,7 +84,8 @@ bool Session::screenshot(const std::string& path) {
     return std::filesystem::exists(path);
 }
 
-Json Session::summary() const {
+Json Session::summary() {
+    const RunState& run = qb::session(world_).run;
     // A run still going counts with what it has so far.
     bool live = world_.sceneName() == "Battle" && !inResult_;
     Json phases = Json::array();
@@ -92,10 +94,10 @@ Json Session::summary() const {
     s.add("frames", Json::num(double(frames_)))
         .add("seconds", Json::num(double(frames_) / fps_))
         .add("runs", Json::num(runs_))
-        .add("score", Json::num(session(World::current()).run.score))
-        .add("best_score", Json::num(std::max(bestScore_, live ? session(World::current()).run.score : 0)))
-        .add("coins", Json::num(double(coins_ + (live ? session(World::current()).run.coins : 0))))
-        .add("kills", Json::num(double(kills_ + (live ? session(World::current()).run.kills : 0))))
+        .add("score", Json::num(run.score))
+        .add("best_score", Json::num(std::max(bestScore_, live ? run.score : 0)))
+        .add("coins", Json::num(double(coins_ + (live ? run.coins : 0))))
+        .add("kills", Json::num(double(kills_ + (live ? run.kills : 0))))
         .add("max_phase", Json::num(maxPhase_))
         .add("phases", phases)
         .add("pools", poolSizes());

@@ -32,7 +32,7 @@ public:
     bool saveKey(const std::string& key);
     bool screenshot(const std::string& path);
 
-    Json summary() const;
+    Json summary();
 
     // Runs before every frame's input is read (the autoplay bot).
     std::function<void()> beforeFrame;

@@ -1,6 +1,5 @@
 #include "drops/DropCoin.h"
 
-#include "flow/GameManager.h"
 #include "services/SEManager.h"
 
 namespace qb {

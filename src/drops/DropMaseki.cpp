@@ -1,6 +1,5 @@
 #include "drops/DropMaseki.h"
 
-#include "flow/GameManager.h"
 
 namespace qb {
 

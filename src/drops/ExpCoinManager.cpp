@@ -4,7 +4,6 @@
 #include "drops/DropEXP.h"
 #include "drops/DropFall.h"
 #include "drops/ScoreAnimation.h"
-#include "flow/GameManager.h"
 #include "platform/World.h"
 
 namespace qb {

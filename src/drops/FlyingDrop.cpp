@@ -1,6 +1,5 @@
 #include "drops/FlyingDrop.h"
 
-#include "flow/GameManager.h"
 #include "platform/World.h"
 
 namespace qb {

@@ -1,7 +1,6 @@
 #include "enemies/BossAction.h"
 
 #include "enemies/EnemyShot.h"
-#include "flow/GameManager.h"
 #include "heroes/TotchChange.h"
 #include "platform/World.h"
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "enemies/HeroContact.h"
-#include "flow/StageManager.h"
 
 namespace qb {
 

@@ -2,8 +2,8 @@
 
 #include "enemies/Boss00Action.h"
 #include "enemies/Boss01Action.h"
-#include "enemies/DeathEffectManager.h"
-#include "enemies/HitEffectManager.h"
+#include "effects/DeathEffectManager.h"
+#include "effects/HitEffectManager.h"
 #include "enemies/MonsterAction.h"
 #include "enemies/MonsterHP.h"
 #include "enemies/MoveOnly.h"

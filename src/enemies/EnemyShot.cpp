@@ -1,8 +1,8 @@
 #include "enemies/EnemyShot.h"
 
-#include "flow/GameManager.h"
 #include "platform/Physics.h"
 #include "platform/World.h"
+#include "state/GameSession.h"
 
 namespace qb {
 

@@ -3,7 +3,6 @@
 #include "enemies/EnemyShot.h"
 #include "enemies/HeroContact.h"
 #include "enemies/MoveOnly.h"
-#include "flow/GameManager.h"
 #include "platform/World.h"
 
 namespace qb {

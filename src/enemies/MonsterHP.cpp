@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "drops/ExpCoinManager.h"
-#include "enemies/DeathEffectManager.h"
+#include "effects/DeathEffectManager.h"
 #include "enemies/EnemyShot.h"
 #include "enemies/ObjectHP.h"
-#include "flow/GameManager.h"
-#include "flow/StageManager.h"
 #include "services/SEManager.h"
 #include "platform/World.h"
 

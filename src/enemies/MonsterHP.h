@@ -1,4 +1,5 @@
 #pragma once
+#include "state/Damageable.h"
 #include "state/GameSession.h"
 #include "platform/Object.h"
 #include "platform/Sequence.h"
@@ -8,7 +9,7 @@ namespace qb {
 
 // Hit points of an ordinary monster, the mimic or a boss; its death plays the explosions and
 // leaves the score, coins, orbs and maybe a chest.
-class MonsterHP : public GameComponent {
+class MonsterHP : public GameComponent, public Damageable {
 public:
     QB_COMPONENT(MonsterHP)
 
@@ -24,7 +25,7 @@ public:
     // The stage figures in force now; later changes never reach a monster already out.
     void awake() override;
     void SetHPSlider();
-    void Damage(int damage);
+    void Damage(int damage) override;
 
     // Chest odds out of 100 draws.
     static constexpr int kGemChestBelow = 6;     // 0-5: the gem chest (bosses, mimic)

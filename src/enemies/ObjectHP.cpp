@@ -1,6 +1,5 @@
 #include "enemies/ObjectHP.h"
 
-#include "flow/GameManager.h"
 
 namespace qb {
 

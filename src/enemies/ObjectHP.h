@@ -1,11 +1,12 @@
 #pragma once
 #include "enemies/TresureChest.h"
+#include "state/Damageable.h"
 
 namespace qb {
 
 // A treasure chest left by a defeated monster: it falls, opens under fire and releases coins or
 // a gem.
-class ObjectHP : public TresureChest {
+class ObjectHP : public TresureChest, public Damageable {
 public:
     QB_COMPONENT(ObjectHP)
 
@@ -17,6 +18,7 @@ public:
 
     void awake() override;
     void fixedUpdate() override;
+    void Damage(int damage) override { TresureChest::Damage(damage); }
 };
 
 }  // namespace qb

@@ -1,6 +1,5 @@
 #include "enemies/ObjectMove.h"
 
-#include "flow/GameManager.h"
 
 namespace qb {
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "enemies/DeathEffectManager.h"
-#include "flow/StageManager.h"
+#include "effects/DeathEffectManager.h"
 
 namespace qb {
 

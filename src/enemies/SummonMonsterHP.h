@@ -1,4 +1,5 @@
 #pragma once
+#include "state/Damageable.h"
 #include "state/GameSession.h"
 #include "platform/Object.h"
 #include "platform/Widgets.h"
@@ -6,7 +7,7 @@
 namespace qb {
 
 // Health of a monster a boss summons: it dies without score, drops or count.
-class SummonMonsterHP : public GameComponent {
+class SummonMonsterHP : public GameComponent, public Damageable {
 public:
     QB_COMPONENT(SummonMonsterHP)
 
@@ -16,7 +17,7 @@ public:
 
     void awake() override;
     void SetHPSlider();
-    void Damage(int damage);
+    void Damage(int damage) override;
 };
 
 }  // namespace qb

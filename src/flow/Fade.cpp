@@ -4,7 +4,7 @@
 
 #include "platform/Widgets.h"
 #include "platform/World.h"
-#include "services/SingleInstance.h"
+#include "state/SingleInstance.h"
 
 namespace qb {
 

@@ -3,7 +3,7 @@
 #include "flow/GameManager.h"
 #include "flow/PauseWindow.h"
 #include "flow/ResaultWindow.h"
-#include "flow/StageManager.h"
+#include "stages/StageManager.h"
 #include "flow/TitleManager.h"
 #include "platform/Registry.h"
 

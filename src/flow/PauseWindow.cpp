@@ -2,7 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "platform/Widgets.h"
-#include "progression/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "services/AudioManager.h"
 #include "services/SEManager.h"
 

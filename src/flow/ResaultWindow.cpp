@@ -9,10 +9,10 @@
 #include "platform/Widgets.h"
 #include "platform/World.h"
 #include "progression/AdsReword.h"
-#include "progression/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "services/AudioManager.h"
 #include "services/SEManager.h"
-#include "services/SingleInstance.h"
+#include "state/SingleInstance.h"
 
 namespace qb {
 namespace {

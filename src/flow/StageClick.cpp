@@ -1,7 +1,6 @@
 #include "flow/StageClick.h"
 
 #include "flow/Fade.h"
-#include "flow/GameManager.h"
 #include "platform/World.h"
 #include "services/SEManager.h"
 

@@ -1,9 +1,8 @@
 #include "flow/TitleManager.h"
 
 #include "flow/Fade.h"
-#include "flow/GameManager.h"
 #include "platform/World.h"
-#include "progression/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "services/AudioManager.h"
 #include "services/ChooseLanguage.h"
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "flow/GameManager.h"
 #include "heroes/PlayerStatus.h"
 #include "heroes/TotchChange.h"
 #include "platform/Physics.h"

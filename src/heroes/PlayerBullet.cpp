@@ -1,10 +1,8 @@
 #include "heroes/PlayerBullet.h"
 
-#include "enemies/HitEffectManager.h"
-#include "enemies/MonsterHP.h"
-#include "enemies/ObjectHP.h"
-#include "enemies/SummonMonsterHP.h"
+#include "effects/HitEffectManager.h"
 #include "heroes/PlayerStatus.h"
+#include "state/Damageable.h"
 
 namespace qb {
 
@@ -12,7 +10,10 @@ bool PlayerBullet::damageOf(int kind, int& damage) {
     if (kind < 0 || kind > 3) return false;
     const size_t h = size_t(kind / 2);
     const bool front = kind % 2 == 0;
-    damage = session(World::current()).heroes.level[h] + (front ? session(World::current()).progress.frontAttack[h] + session(World::current()).heroes.costumeFrontAttack[h] : session(World::current()).progress.backAttack[h] + session(World::current()).heroes.costumeBackAttack[h]) - 1;
+    const GameSession& s = session(World::current());
+    const int upgrade = front ? s.progress.frontAttack[h] : s.progress.backAttack[h];
+    const int costume = front ? s.heroes.costumeFrontAttack[h] : s.heroes.costumeBackAttack[h];
+    damage = s.heroes.level[h] + upgrade + costume - 1;
     return true;
 }
 
@@ -20,10 +21,8 @@ void PlayerBullet::onTrigger(Object& other) {
     const std::string& tag = other.tag();
     if (tag == "Player1" || tag == "Player" || tag == "GetCoin" || tag == "GetCoin1" || tag == "Untagged") return;
     const bool known = damageOf(bulletkind, ATK);
-    if (tag == "Monster")
-        if (auto* hp = other.get<MonsterHP>()) hp->Damage(ATK);
-    if (tag == "SummonMonster")
-        if (auto* hp = other.get<SummonMonsterHP>()) hp->Damage(ATK);
+    if (tag == "Monster" || tag == "SummonMonster")
+        if (auto* hp = other.get<Damageable>()) hp->Damage(ATK);
     // Boss parts only stop bullets; the spark then shows at the parking row, off the field.
     if (tag == "Boss") object().position = kPark;
     if (known) {
@@ -36,7 +35,7 @@ void PlayerBullet::onTrigger(Object& other) {
     }
     // A chest loses one point per bullet, whatever the bullet's strength.
     if (tag == "Tresure")
-        if (auto* hp = other.get<ObjectHP>()) hp->Damage(1);
+        if (auto* hp = other.get<Damageable>()) hp->Damage(1);
     object().position = kPark;
 }
 

@@ -1,6 +1,5 @@
 #include "heroes/PlayerController.h"
 
-#include "flow/GameManager.h"
 #include "heroes/PlayerStatus.h"
 #include "platform/World.h"
 

@@ -1,7 +1,6 @@
 #include "heroes/PlayerStatus.h"
 #include "state/GameSession.h"
 
-#include "flow/GameManager.h"
 #include "heroes/EXPGauge.h"
 #include "services/SEManager.h"
 

@@ -1,6 +1,5 @@
 #include "heroes/TotchChange.h"
 
-#include "flow/GameManager.h"
 #include "heroes/PlayerController.h"
 #include "heroes/PlayerShot.h"
 #include "heroes/PlayerShot1.h"

@@ -1,10 +1,9 @@
 #include "progression/AdsReword.h"
 #include "state/GameSession.h"
 
-#include "flow/ResaultWindow.h"
 #include "heroes/PlayerStatus.h"
 #include "progression/QuitReword.h"
-#include "progression/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "progression/ShopManager.h"
 
 namespace qb {

@@ -1,6 +1,6 @@
 #include "progression/HomeManager.h"
 
-#include "services/SingleInstance.h"
+#include "state/SingleInstance.h"
 
 namespace qb {
 

@@ -1,6 +1,6 @@
 #include "progression/MissionManager.h"
 
-#include "services/SingleInstance.h"
+#include "state/SingleInstance.h"
 
 namespace qb {
 

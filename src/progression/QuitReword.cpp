@@ -1,8 +1,8 @@
 #include "progression/QuitReword.h"
 
 #include "progression/AdsReword.h"
-#include "progression/SaveLoad.h"
-#include "services/SingleInstance.h"
+#include "state/SaveLoad.h"
+#include "state/SingleInstance.h"
 
 namespace qb {
 

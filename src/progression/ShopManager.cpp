@@ -4,9 +4,9 @@
 
 #include "heroes/PlayerStatus.h"
 #include "platform/World.h"
-#include "progression/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "services/SEManager.h"
-#include "services/SingleInstance.h"
+#include "state/SingleInstance.h"
 
 namespace qb {
 

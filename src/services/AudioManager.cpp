@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/World.h"
-#include "progression/SaveLoad.h"
-#include "services/SingleInstance.h"
+#include "state/SaveLoad.h"
+#include "state/SingleInstance.h"
 
 namespace qb {
 

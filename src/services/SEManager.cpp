@@ -1,7 +1,7 @@
 #include "services/SEManager.h"
 
 #include "platform/World.h"
-#include "services/SingleInstance.h"
+#include "state/SingleInstance.h"
 
 namespace qb {
 

@@ -3,9 +3,8 @@
 #include <array>
 
 #include "enemies/MoveOnly.h"
-#include "enemies/SummonEffectAnimation.h"
-#include "flow/GameManager.h"
-#include "flow/StageManager.h"
+#include "effects/SummonEffectAnimation.h"
+#include "stages/StageManager.h"
 #include "heroes/PlayerStatus.h"
 #include "platform/World.h"
 #include "services/AudioManager.h"

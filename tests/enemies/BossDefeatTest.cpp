@@ -6,7 +6,7 @@
 #include "enemies/MonsterHP.h"
 #include "flow/Fade.h"
 #include "flow/GameManager.h"
-#include "flow/StageManager.h"
+#include "stages/StageManager.h"
 #include "platform/Registry.h"
 #include "platform/World.h"
 #include "support/TestWorld.h"

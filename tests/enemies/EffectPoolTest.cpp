@@ -1,7 +1,7 @@
 #include "support/Game.h"
-#include "enemies/DeathEffectManager.h"
-#include "enemies/HitEffectManager.h"
-#include "enemies/SummonEffectAnimation.h"
+#include "effects/DeathEffectManager.h"
+#include "effects/HitEffectManager.h"
+#include "effects/SummonEffectAnimation.h"
 #include "platform/Pools.h"
 #include "EnemyField.h"
 

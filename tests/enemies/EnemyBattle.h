@@ -8,7 +8,7 @@
 #include "enemies/MonsterHP.h"
 #include "flow/Fade.h"
 #include "flow/GameManager.h"
-#include "flow/StageManager.h"
+#include "stages/StageManager.h"
 #include "heroes/PlayerStatus.h"
 #include "heroes/TotchChange.h"
 #include "platform/Physics.h"

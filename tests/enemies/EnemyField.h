@@ -12,7 +12,7 @@
 #include "enemies/EnemiesFields.h"
 #include "flow/FlowFields.h"
 #include "flow/GameManager.h"
-#include "flow/StageManager.h"
+#include "stages/StageManager.h"
 #include "heroes/TotchChange.h"
 #include "platform/Physics.h"
 #include "platform/Registry.h"

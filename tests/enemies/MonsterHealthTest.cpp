@@ -3,7 +3,7 @@
 #include "support/Game.h"
 #include "drops/DropCoin.h"
 #include "drops/ExpCoinManager.h"
-#include "enemies/DeathEffectManager.h"
+#include "effects/DeathEffectManager.h"
 #include "enemies/MonsterHP.h"
 #include "enemies/ObjectHP.h"
 #include "enemies/SummonMonsterHP.h"

@@ -10,7 +10,7 @@
 #include "content/Content.h"
 #include "enemies/MonsterHP.h"
 #include "flow/GameManager.h"
-#include "flow/StageManager.h"
+#include "stages/StageManager.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"

@@ -4,7 +4,7 @@
 
 #include "support/Game.h"
 #include "content/battle/EnemyLayers.h"
-#include "enemies/HitEffectManager.h"
+#include "effects/HitEffectManager.h"
 #include "enemies/MonsterHP.h"
 #include "enemies/ObjectHP.h"
 #include "heroes/HeroBattle.h"

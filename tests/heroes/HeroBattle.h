@@ -9,7 +9,7 @@
 #include "content/Content.h"
 #include "flow/Fade.h"
 #include "flow/GameManager.h"
-#include "flow/StageManager.h"
+#include "stages/StageManager.h"
 #include "heroes/PlayerShot.h"
 #include "heroes/PlayerShot1.h"
 #include "heroes/TotchChange.h"

@@ -1,4 +1,4 @@
-#include "progression/SaveLoad.h"
+#include "state/SaveLoad.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "progression/MissionManager.h"
 #include "progression/ProgressionFields.h"
 #include "progression/QuitReword.h"
-#include "progression/SaveLoad.h"
+#include "state/SaveLoad.h"
 #include "progression/ShopManager.h"
 #include "services/AudioManager.h"
 #include "services/SEManager.h"

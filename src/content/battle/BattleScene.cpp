@@ -8,7 +8,7 @@
 #include "content/common/Build.h"
 #include "flow/BGSlide.h"
 #include "flow/GameManager.h"
-#include "flow/StageManager.h"
+#include "stages/StageManager.h"
 #include "heroes/EXPGauge.h"
 #include "heroes/PlayerShot.h"
 #include "heroes/PlayerShot1.h"

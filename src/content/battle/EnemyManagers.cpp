@@ -1,6 +1,6 @@
 #include "content/battle/BattleParts.h"
-#include "enemies/DeathEffectManager.h"
-#include "enemies/HitEffectManager.h"
+#include "effects/DeathEffectManager.h"
+#include "effects/HitEffectManager.h"
 #include "platform/World.h"
 
 namespace qb::content {

@@ -1,6 +1,6 @@
-#include "enemies/DeathEffect.h"
+#include "effects/DeathEffect.h"
 
-#include "enemies/EffectPool.h"
+#include "effects/EffectPool.h"
 
 namespace qb {
 

@@ -1,7 +1,7 @@
-#include "enemies/DeathEffectManager.h"
+#include "effects/DeathEffectManager.h"
 
-#include "enemies/DeathEffect.h"
-#include "enemies/EffectPool.h"
+#include "effects/DeathEffect.h"
+#include "effects/EffectPool.h"
 #include "platform/World.h"
 
 namespace qb {

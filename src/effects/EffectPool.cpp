@@ -1,7 +1,7 @@
-#include "enemies/EffectPool.h"
+#include "effects/EffectPool.h"
 
-#include "enemies/EnemyShot.h"
 #include "platform/World.h"
+#include "state/GameSession.h"
 
 namespace qb {
 
@@ -13,9 +13,10 @@ Object* takeEffect(std::vector<ObjRef>& pool, const Template* t, Vec3 posi) {
             return o;
         }
     }
-    Object* canvas = battleCanvas();
+    World& w = World::current();
+    Object* canvas = session(w).battle.canvas.get();
     if (!canvas || !t) return nullptr;
-    Object& o = World::current().instantiate(*t, canvas, posi);
+    Object& o = w.instantiate(*t, canvas, posi);
     o.position = posi;
     pool.emplace_back(o);
     return &o;

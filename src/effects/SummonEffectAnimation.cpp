@@ -1,4 +1,4 @@
-#include "enemies/SummonEffectAnimation.h"
+#include "effects/SummonEffectAnimation.h"
 
 #include "platform/World.h"
 

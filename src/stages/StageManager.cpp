@@ -1,6 +1,5 @@
-#include "flow/StageManager.h"
+#include "stages/StageManager.h"
 
-#include "flow/GameManager.h"
 #include "stages/StageSummon.h"
 
 namespace qb {

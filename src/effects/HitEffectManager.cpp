@@ -1,7 +1,7 @@
-#include "enemies/HitEffectManager.h"
+#include "effects/HitEffectManager.h"
 
-#include "enemies/EffectPool.h"
-#include "enemies/HitEffect.h"
+#include "effects/EffectPool.h"
+#include "effects/HitEffect.h"
 #include "platform/World.h"
 
 namespace qb {

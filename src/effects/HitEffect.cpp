@@ -1,6 +1,6 @@
-#include "enemies/HitEffect.h"
+#include "effects/HitEffect.h"
 
-#include "enemies/EffectPool.h"
+#include "effects/EffectPool.h"
 
 namespace qb {
 
