@@ -8,12 +8,10 @@
 
 namespace qb {
 
-Ref<Fade> Fade::instance;
 
-Fade::~Fade() { releaseInstance(*this, instance); }
 
 void Fade::awake() {
-    if (!becomeInstance(*this, instance, true)) return;
+    if (!becomeInstance(*this, true)) return;
     if (StartFade) cutoutRange = 1;
     setRange(cutoutRange);
 }

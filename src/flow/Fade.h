@@ -14,8 +14,6 @@ public:
     QB_COMPONENT(Fade)
     using Action = InplaceFunction<void()>;
 
-    ~Fade() override;
-    static Ref<Fade> instance;
     bool StartFade = false;
     float cutoutRange = 0;   // 0 = screen visible, 1 = covered
 

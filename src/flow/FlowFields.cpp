@@ -6,6 +6,7 @@
 #include "stages/StageManager.h"
 #include "flow/TitleManager.h"
 #include "platform/Registry.h"
+#include "state/SingleInstance.h"
 
 namespace qb {
 
@@ -14,9 +15,9 @@ void registerFlowFields() {
     if (done) return;
     done = true;
     auto& f = SharedFields::instance();
-    f.addFlag("GameManager.instance", [] { return GameManager::instance.alive(); });
+    f.addFlag("GameManager.instance", [] { return hasInstance<GameManager>(); });
 
-    f.addFlag("StageManager.instance", [] { return StageManager::instance.alive(); });
+    f.addFlag("StageManager.instance", [] { return hasInstance<StageManager>(); });
 
     registerResultFields();
 }

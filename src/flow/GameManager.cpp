@@ -13,6 +13,7 @@
 #include "platform/World.h"
 #include "progression/HomeManager.h"
 #include "state/SaveLoad.h"
+#include "state/SingleInstance.h"
 #include "progression/Tutrial.h"
 #include "services/AudioManager.h"
 #include "services/SEManager.h"
@@ -31,24 +32,15 @@ constexpr float kPopUpFrom = 0.8f, kPopUpTo = 1.2f;
 constexpr double kPopUpSeconds = 0.8;
 
 void coverScreen() {
-    if (Fade* f = Fade::instance.get()) f->FadeIn(kCoverClose);
+    if (Fade* f = World::current().instance<Fade>()) f->FadeIn(kCoverClose);
 }
 
 }  // namespace
 
-Ref<GameManager> GameManager::instance;
 
-// A handle outlives its world: left set, it could match an object of the next world.
-GameManager::~GameManager() {
-    if (!instance.alive() || instance.get() == this) instance = {};
-}
 
 void GameManager::awake() {
-    if (instance.alive() && instance.get() != this) {
-        object().destroy();
-        return;
-    }
-    instance = Ref<GameManager>(this);
+    if (!becomeInstance(*this, false)) return;
     BattleEvents& events = game().events;
     events.heroLeveled.connect(*this, &GameManager::LvUPPoPShow);
     events.bothHeroesFell.connect(*this, &GameManager::OpenResault);
@@ -115,7 +107,7 @@ void GameManager::showPortrait(int h) {
 }
 
 Sequence GameManager::StartDirection() {
-    if (Fade* f = Fade::instance.get()) f->FadeOut(kCoverOpen);
+    if (Fade* f = World::current().instance<Fade>()) f->FadeOut(kCoverOpen);
     AudioManager::SetBGM(game().run.stage);
     co_await wait(kDirectionBeat);
     if (game().progress.runsPlayed == 0) {
@@ -142,7 +134,7 @@ Sequence GameManager::StartDirection() {
     if (PlayerShot* s = playerShot.get()) s->StartShot();
     if (PlayerShot1* s = playerShot1.get()) s->StartShot();
     if (Object* o = label.get()) o->destroy();
-    if (StageManager* m = StageManager::instance.get()) m->SummonStart();
+    if (StageManager* m = World::current().instance<StageManager>()) m->SummonStart();
 }
 
 void GameManager::PushPause() {
@@ -217,7 +209,7 @@ Sequence GameManager::LvUPPoPCor(int num) {
 }
 
 void GameManager::DefeatBoss() {
-    if (StageManager* m = StageManager::instance.get())
+    if (StageManager* m = World::current().instance<StageManager>())
         if (StageSummon* s = m->script(game().run.stage)) s->DefeatBoss();
 }
 
@@ -225,7 +217,7 @@ void GameManager::DefeatBoss() {
 void GameManager::OpenResault() {
     game().run.state = GameState::Clear;
     setShown(PauseCanvas, true);
-    if (ResaultWindow* r = ResaultWindow::instance.get()) r->SetStart();
+    if (ResaultWindow* r = World::current().instance<ResaultWindow>()) r->SetStart();
     setShown(PauseWindowPrefab, false);
     setShown(ResaultWindowPrefab, false);
     SendScore();

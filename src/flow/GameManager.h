@@ -21,9 +21,7 @@ class EXPGauge;
 class GameManager : public GameComponent {
 public:
     QB_COMPONENT(GameManager)
-    ~GameManager() override;
 
-    static Ref<GameManager> instance;
 
     static constexpr int kNextStageScore = 1000;   // a stage's high score that opens the next one
     static constexpr int kLastStage = 3;

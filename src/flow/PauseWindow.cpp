@@ -20,19 +20,19 @@ void PauseWindow::start() {
 }
 
 void PauseWindow::PushClose() {
-    if (GameManager* gm = GameManager::instance.get()) gm->PushPauseClose();
+    if (GameManager* gm = World::current().instance<GameManager>()) gm->PushPauseClose();
 }
 
 void PauseWindow::PushResume() {
-    if (GameManager* gm = GameManager::instance.get()) gm->PushResume();
+    if (GameManager* gm = World::current().instance<GameManager>()) gm->PushResume();
 }
 
 void PauseWindow::PushRetry() {
-    if (GameManager* gm = GameManager::instance.get()) gm->PushRetry();
+    if (GameManager* gm = World::current().instance<GameManager>()) gm->PushRetry();
 }
 
 void PauseWindow::PushBackHome() {
-    if (GameManager* gm = GameManager::instance.get()) gm->PushBackHome();
+    if (GameManager* gm = World::current().instance<GameManager>()) gm->PushBackHome();
 }
 
 // The swap button itself moves when the window closes.

@@ -23,13 +23,11 @@ void setNumber(const Ref<Label>& l, int n) {
 
 }  // namespace
 
-Ref<ResaultWindow> ResaultWindow::instance;
 
-ResaultWindow::~ResaultWindow() { releaseInstance(*this, instance); }
 
 void ResaultWindow::awake() {
     game().windows.resultBonus = 0;
-    becomeInstance(*this, instance, false);
+    becomeInstance(*this, false);
 }
 
 void ResaultWindow::fixedUpdate() {
@@ -74,7 +72,7 @@ Sequence ResaultWindow::SetStartCor() {
     SaveLoad::MasekiSave();
     co_await wait(kStep);
     SaveLoad::ConditionSave();
-    if (GameManager* gm = GameManager::instance.get()) gm->CheckNextStage();
+    if (GameManager* gm = World::current().instance<GameManager>()) gm->CheckNextStage();
     co_await wait(kStep);
     CheckIsReword();
     CloseRewordWindow();
@@ -122,12 +120,12 @@ void ResaultWindow::GetRewordButton() {
 }
 
 void ResaultWindow::PushRetry() {
-    if (GameManager* gm = GameManager::instance.get()) gm->ResaultPushRetry();
+    if (GameManager* gm = World::current().instance<GameManager>()) gm->ResaultPushRetry();
     SEManager::uise(3);
 }
 
 void ResaultWindow::PushBackHome() {
-    if (GameManager* gm = GameManager::instance.get()) gm->ResaultPushBackHome();
+    if (GameManager* gm = World::current().instance<GameManager>()) gm->ResaultPushBackHome();
     SEManager::uise(3);
 }
 
@@ -138,7 +136,7 @@ void registerResultFields() {
     if (done) return;
     done = true;
     auto& f = SharedFields::instance();
-    f.addFlag("ResaultWindow.instance", [] { return ResaultWindow::instance.alive(); });
+    f.addFlag("ResaultWindow.instance", [] { return hasInstance<ResaultWindow>(); });
 }
 
 }  // namespace qb

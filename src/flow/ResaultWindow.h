@@ -16,9 +16,7 @@ class Picture;
 class ResaultWindow : public GameComponent {
 public:
     QB_COMPONENT(ResaultWindow)
-    ~ResaultWindow() override;
 
-    static Ref<ResaultWindow> instance;
 
     static constexpr double kStep = 0.1;        // every wait of the opening sequence
     static constexpr double kGrowSeconds = 0.5;

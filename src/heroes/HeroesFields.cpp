@@ -9,6 +9,7 @@
 #include "heroes/TotchChange.h"
 #include "platform/Pools.h"
 #include "platform/Registry.h"
+#include "state/SingleInstance.h"
 #include "platform/World.h"
 
 namespace qb {
@@ -46,7 +47,7 @@ void registerHeroesFields() {
     if (done) return;
     done = true;
     auto& f = SharedFields::instance();
-    f.addFlag("TotchChange.instance", [] { return TotchChange::instance.alive(); });
+    f.addFlag("TotchChange.instance", [] { return hasInstance<TotchChange>(); });
 
     addGunFields<PlayerShot>();
     addGunFields<PlayerShot1>();

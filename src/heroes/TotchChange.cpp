@@ -4,16 +4,12 @@
 #include "heroes/PlayerShot.h"
 #include "heroes/PlayerShot1.h"
 #include "platform/World.h"
+#include "state/SingleInstance.h"
 #include "services/SEManager.h"
 
 namespace qb {
 
-Ref<TotchChange> TotchChange::instance;
 
-// A handle outlives its world: left set, it could match an object of the next world.
-TotchChange::~TotchChange() {
-    if (!instance.alive() || instance.get() == this) instance = {};
-}
 
 void TotchChange::awake() {
     game().heroes.front = 0;
@@ -21,11 +17,7 @@ void TotchChange::awake() {
     setPosi();
     isPush = false;
     setMask(0);
-    if (instance.alive() && instance.get() != this) {
-        object().destroy();
-        return;
-    }
-    instance = Ref<TotchChange>(this);
+    if (!becomeInstance(*this, false)) return;
 }
 
 void TotchChange::setMask(float fill) {

@@ -17,7 +17,6 @@ class PlayerShot1;
 class TotchChange : public GameComponent {
 public:
     QB_COMPONENT(TotchChange)
-    ~TotchChange() override;
 
     std::vector<ObjRef> charaObject = std::vector<ObjRef>(2);   // hero 0, hero 1
     Ref<PlayerShot> playerShot;
@@ -25,7 +24,6 @@ public:
     Ref<FillMask> Mask;   // fill 1 covers the button
     bool isPush = false;  // cooling down or disabled
 
-    static Ref<TotchChange> instance;
 
     static constexpr double kCoolStep = 0.2;   // the mask clears a quarter per step
     static constexpr double kSlide = 0.3;      // the survivor's walk to the front row

@@ -514,4 +514,19 @@ void UntilAwaiter::await_suspend(Sequence::Handle h) noexcept {
     t->pred = std::move(pred);
 }
 
+Component* World::instanceNamed(std::string_view className) const {
+    for (const auto& [name, ref] : instances_)
+        if (name == className) return ref.get();
+    return nullptr;
+}
+
+void World::setInstance(std::string_view className, Component& c) {
+    for (auto& [name, ref] : instances_)
+        if (name == className) {
+            ref = Ref<Component>(&c);
+            return;
+        }
+    instances_.emplace_back(className, Ref<Component>(&c));
+}
+
 }  // namespace qb

@@ -127,6 +127,14 @@ public:
     Clock& clock();
     KeyValueStore* store() { return platform_.store; }
 
+    // Single instances by class: the live copy of a manager that the game talks to.
+    template <class T>
+    T* instance() const {
+        return static_cast<T*>(instanceNamed(T::kClassName));
+    }
+    Component* instanceNamed(std::string_view className) const;
+    void setInstance(std::string_view className, Component& c);
+
     WorldData* data() const { return data_.get(); }
     void setData(std::unique_ptr<WorldData> d) { data_ = std::move(d); }
 
@@ -193,6 +201,7 @@ private:
 
     ObjRef pressedButton_, activeSlider_;
     std::unique_ptr<WorldData> data_;
+    std::vector<std::pair<std::string_view, Ref<Component>>> instances_;
 };
 
 }  // namespace qb

@@ -25,10 +25,10 @@ void AdsReword::ShowRewardResult() {
             SaveLoad::MasekiSave();
             break;
         case kShopGem:
-            if (ShopManager* shop = ShopManager::Instance.get()) shop->SetCount();
+            if (ShopManager* shop = World::current().instance<ShopManager>()) shop->SetCount();
             break;
         case kAwayDouble:
-            if (QuitReword* away = QuitReword::instance.get()) away->RewordQuitGet();
+            if (QuitReword* away = World::current().instance<QuitReword>()) away->RewordQuitGet();
             break;
         default:
             break;

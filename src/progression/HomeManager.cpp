@@ -4,10 +4,8 @@
 
 namespace qb {
 
-Ref<HomeManager> HomeManager::instance;
 
-HomeManager::~HomeManager() { releaseInstance(*this, instance); }
 
-void HomeManager::awake() { becomeInstance(*this, instance, false); }
+void HomeManager::awake() { becomeInstance(*this, false); }
 
 }  // namespace qb

@@ -8,9 +8,7 @@ namespace qb {
 class HomeManager : public GameComponent {
 public:
     QB_COMPONENT(HomeManager)
-    ~HomeManager() override;
 
-    static Ref<HomeManager> instance;
 
     void awake() override;
 };

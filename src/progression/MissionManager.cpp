@@ -4,10 +4,8 @@
 
 namespace qb {
 
-Ref<MissionManager> MissionManager::instance;
 
-MissionManager::~MissionManager() { releaseInstance(*this, instance); }
 
-void MissionManager::awake() { becomeInstance(*this, instance, false); }
+void MissionManager::awake() { becomeInstance(*this, false); }
 
 }  // namespace qb

@@ -9,9 +9,7 @@ namespace qb {
 class MissionManager : public GameComponent {
 public:
     QB_COMPONENT(MissionManager)
-    ~MissionManager() override;
 
-    static Ref<MissionManager> instance;
     // Target ladders: mission 0 climbs in steps of Mission0Condition from 10; the others list theirs.
 
     void awake() override;

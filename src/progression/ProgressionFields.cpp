@@ -1,6 +1,7 @@
 #include "progression/ProgressionFields.h"
 
 #include "platform/Registry.h"
+#include "state/SingleInstance.h"
 #include "progression/HomeManager.h"
 #include "progression/MissionManager.h"
 #include "progression/QuitReword.h"
@@ -14,10 +15,10 @@ void registerProgressionFields() {
     if (done) return;
     done = true;
     auto& f = SharedFields::instance();
-    f.addFlag("ShopManager.Instance", [] { return ShopManager::Instance.alive(); });
-    f.addFlag("MissionManager.instance", [] { return MissionManager::instance.alive(); });
-    f.addFlag("HomeManager.instance", [] { return HomeManager::instance.alive(); });
-    f.addFlag("QuitReword.instance", [] { return QuitReword::instance.alive(); });
+    f.addFlag("ShopManager.Instance", [] { return hasInstance<ShopManager>(); });
+    f.addFlag("MissionManager.instance", [] { return hasInstance<MissionManager>(); });
+    f.addFlag("HomeManager.instance", [] { return hasInstance<HomeManager>(); });
+    f.addFlag("QuitReword.instance", [] { return hasInstance<QuitReword>(); });
 }
 
 }  // namespace qb

@@ -6,11 +6,9 @@
 
 namespace qb {
 
-Ref<QuitReword> QuitReword::instance;
 
-QuitReword::~QuitReword() { releaseInstance(*this, instance); }
 
-void QuitReword::awake() { becomeInstance(*this, instance, false); }
+void QuitReword::awake() { becomeInstance(*this, false); }
 
 std::string QuitReword::rewardText(int coins, bool doubled) {
     if (!doubled) return std::to_string(coins);

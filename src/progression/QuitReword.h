@@ -11,9 +11,7 @@ namespace qb {
 class QuitReword : public GameComponent {
 public:
     QB_COMPONENT(QuitReword)
-    ~QuitReword() override;
 
-    static Ref<QuitReword> instance;
 
     Ref<Label> getcointxt;   // the reward amount
     ObjRef Mask;             // covers the bonus button once the bonus is taken

@@ -10,11 +10,9 @@
 
 namespace qb {
 
-Ref<ShopManager> ShopManager::Instance;
 
-ShopManager::~ShopManager() { releaseInstance(*this, Instance); }
 
-void ShopManager::awake() { becomeInstance(*this, Instance, false); }
+void ShopManager::awake() { becomeInstance(*this, false); }
 
 void ShopManager::SetCount() {
     SEManager::uise(5);

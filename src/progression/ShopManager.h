@@ -9,9 +9,7 @@ namespace qb {
 class ShopManager : public GameComponent {
 public:
     QB_COMPONENT(ShopManager)
-    ~ShopManager() override;
 
-    static Ref<ShopManager> Instance;
 
     Ref<Label> CountText;   // free gems taken today, "n/3"
 

@@ -8,11 +8,9 @@
 
 namespace qb {
 
-Ref<AudioManager> AudioManager::Instance;
 
-AudioManager::~AudioManager() { releaseInstance(*this, Instance); }
 
-void AudioManager::awake() { becomeInstance(*this, Instance, true); }
+void AudioManager::awake() { becomeInstance(*this, true); }
 
 void AudioManager::stopFade() {
     // Tweens::stop with an empty handle would match a free slot.
@@ -37,18 +35,18 @@ Sequence AudioManager::FadeIn(int num) {
 }
 
 void AudioManager::SetBGM(int num) {
-    if (AudioManager* a = Instance.get()) a->startSequence("FadeIn", a->FadeIn(num));
+    if (AudioManager* a = World::current().instance<AudioManager>()) a->startSequence("FadeIn", a->FadeIn(num));
 }
 
 void AudioManager::endBGM() {
-    if (AudioManager* a = Instance.get()) {
+    if (AudioManager* a = World::current().instance<AudioManager>()) {
         a->fadeMusic(0);
         a->world().sound().noteMusicFadeOut();
     }
 }
 
 void AudioManager::StopBGM() {
-    if (AudioManager* a = Instance.get()) {
+    if (AudioManager* a = World::current().instance<AudioManager>()) {
         a->stopFade();
         a->world().sound().pauseMusic(true);
         a->world().sound().setMusicVolume(0);
@@ -56,7 +54,7 @@ void AudioManager::StopBGM() {
 }
 
 void AudioManager::RestartBGM() {
-    if (AudioManager* a = Instance.get()) {
+    if (AudioManager* a = World::current().instance<AudioManager>()) {
         a->world().sound().pauseMusic(false);
         a->fadeMusic(session(World::current()).settings.musicVolume);
     }
@@ -71,7 +69,7 @@ void AudioManager::SoundVolumeSet() {
 void AudioManager::SetAudioVolume(float value) {
     session(World::current()).settings.musicVolume = value;
     // A fade still running (frozen while paused) would override the slider.
-    if (AudioManager* a = Instance.get()) a->stopFade();
+    if (AudioManager* a = World::current().instance<AudioManager>()) a->stopFade();
     World::current().sound().setMusicVolume(value);
     SaveLoad::SaveKey("AudioVolume");
 }

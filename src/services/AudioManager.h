@@ -11,9 +11,7 @@ namespace qb {
 class AudioManager : public GameComponent {
 public:
     QB_COMPONENT(AudioManager)
-    ~AudioManager() override;
 
-    static Ref<AudioManager> Instance;
 
     static constexpr double kFadeSeconds = 0.5;
 

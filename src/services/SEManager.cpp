@@ -5,11 +5,9 @@
 
 namespace qb {
 
-Ref<SEManager> SEManager::instance;
 
-SEManager::~SEManager() { releaseInstance(*this, instance); }
 
-void SEManager::awake() { becomeInstance(*this, instance, true); }
+void SEManager::awake() { becomeInstance(*this, true); }
 
 void SEManager::uise(int num) { World::current().sound().playEffect(SoundKind::UI, num); }
 

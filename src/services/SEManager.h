@@ -9,9 +9,7 @@ namespace qb {
 class SEManager : public GameComponent {
 public:
     QB_COMPONENT(SEManager)
-    ~SEManager() override;
 
-    static Ref<SEManager> instance;
 
     void awake() override;
 

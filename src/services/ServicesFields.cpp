@@ -1,6 +1,7 @@
 #include "services/ServicesFields.h"
 
 #include "platform/Registry.h"
+#include "state/SingleInstance.h"
 #include "services/AudioManager.h"
 #include "services/ChooseLanguage.h"
 #include "services/SEManager.h"
@@ -12,8 +13,8 @@ void registerServicesFields() {
     if (done) return;
     done = true;
     auto& f = SharedFields::instance();
-    f.addFlag("AudioManager.Instance", [] { return AudioManager::Instance.alive(); });
-    f.addFlag("SEManager.instance", [] { return SEManager::instance.alive(); });
+    f.addFlag("AudioManager.Instance", [] { return hasInstance<AudioManager>(); });
+    f.addFlag("SEManager.instance", [] { return hasInstance<SEManager>(); });
 }
 
 }  // namespace qb

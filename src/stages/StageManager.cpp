@@ -1,23 +1,15 @@
 #include "stages/StageManager.h"
 
 #include "stages/StageSummon.h"
+#include "state/SingleInstance.h"
 
 namespace qb {
 
-Ref<StageManager> StageManager::instance;
 
-// A handle outlives its world: left set, it could match an object of the next world.
-StageManager::~StageManager() {
-    if (!instance.alive() || instance.get() == this) instance = {};
-}
 
 void StageManager::start() {
     game().battle.monsters.clear();
-    if (instance.alive() && instance.get() != this) {
-        object().destroy();
-        return;
-    }
-    instance = Ref<StageManager>(this);
+    if (!becomeInstance(*this, false)) return;
 }
 
 StageSummon* StageManager::script(int stage) const {

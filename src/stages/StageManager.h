@@ -13,9 +13,7 @@ class StageSummon;
 class StageManager : public GameComponent {
 public:
     QB_COMPONENT(StageManager)
-    ~StageManager() override;
 
-    static Ref<StageManager> instance;
 
     // The stage figures: read by each enemy when it is created.
 

@@ -1,26 +1,29 @@
 #pragma once
 #include "platform/Object.h"
+#include "platform/World.h"
 
 namespace qb {
 
-// A manager's shared instance: the first live copy becomes it; a later copy removes its own
-// object. Program-wide managers also survive scene changes. False when `self` gave way.
+// A manager's single instance: the first live copy becomes its world's instance of the class; a
+// later copy removes its own object. Program-wide managers also survive scene changes. False
+// when `self` gave way.
 template <class T>
-bool becomeInstance(T& self, Ref<T>& instance, bool programWide) {
-    if (instance.alive() && instance.get() != &self) {
+bool becomeInstance(T& self, bool programWide) {
+    World& w = self.world();
+    if (T* current = w.instance<T>(); current && current != &self) {
         self.object().destroy();
         return false;
     }
-    instance = Ref<T>(&self);
+    w.setInstance(T::kClassName, self);
     if (programWide) self.object().persistent = true;
     return true;
 }
 
-// Called from the manager's destructor. A handle outlives its world: left set, it could match an
-// object of the next world that reuses the slot, so it is cleared when it is this copy or dead.
+// Whether the current world has a live instance of T (the driver's "Class.instance" flags).
 template <class T>
-void releaseInstance(const T& self, Ref<T>& instance) {
-    if (!instance.alive() || instance.get() == &self) instance = {};
+bool hasInstance() {
+    World* w = World::currentOrNull();
+    return w && w->instance<T>();
 }
 
 }  // namespace qb

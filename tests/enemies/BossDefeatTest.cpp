@@ -45,7 +45,7 @@ TEST(BossDefeat, HandsOverToTheStageScriptWhenItIsRemoved) {
     EXPECT_EQ(qb::testing::game().battle.expDrops.size(), 4u);
     EXPECT_EQ(qb::testing::game().run.score, 50);
     EXPECT_NEAR(double(frames) / t.fps, 1.3, 0.05);
-    Fade::instance = {};   // the cover's handle must not outlive this world
+       // the cover's handle must not outlive this world
 }
 
 }  // namespace

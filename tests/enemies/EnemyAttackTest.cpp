@@ -32,7 +32,7 @@ class BulletOnHero : public EnemyBattle, public ::testing::WithParamInterface<Bu
 TEST_P(BulletOnHero, FellsOnlyTheFrontHero) {
     const BulletCase& c = GetParam();
     if (c.front == 1) {
-        TotchChange::instance->ChangeButton();
+        World::current().instance<TotchChange>()->ChangeButton();
         run(0.5);   // the heroes have changed rows
         ASSERT_EQ(qb::testing::game().heroes.front, 1);
     }

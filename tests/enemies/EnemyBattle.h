@@ -34,10 +34,10 @@ protected:
         t.fps = kFps;
         w.loadSceneNow("Battle");
         ASSERT_TRUE(runUntil([] { return qb::testing::game().run.state == GameState::Play; }, 10));
-        if (StageSummon* s = StageManager::instance->stageSummon0.get()) s->stopAllSequences();
+        if (StageSummon* s = World::current().instance<StageManager>()->stageSummon0.get()) s->stopAllSequences();
     }
     // The screen cover keeps its handle past its world; the next world could resolve it.
-    void TearDown() override { Fade::instance = {}; }
+    void TearDown() override {  }
 
     template <class Condition>
     bool runUntil(Condition done, double timeout) {

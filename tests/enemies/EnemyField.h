@@ -49,7 +49,7 @@ protected:
         w.registerScene("EnemyField", [this](World& w) { build(w); });
         w.loadSceneNow("EnemyField");
         t.frame();
-        GameManager::instance->stopAllSequences();
+        World::current().instance<GameManager>()->stopAllSequences();
         qb::testing::game().run.phase = 1;
         qb::testing::game().run.stage = 0;
         qb::testing::game().figures.enemyHp = 3;

@@ -54,8 +54,8 @@ struct BattleWorld {
     double now() const { return w.sceneTime(); }
     double frameTime() const { return 1.0 / t.fps; }
 
-    GameManager& gm() const { return *GameManager::instance; }
-    StageSummon& script() const { return *StageManager::instance->stageSummon0; }
+    GameManager& gm() const { return *World::current().instance<GameManager>(); }
+    StageSummon& script() const { return *World::current().instance<StageManager>()->stageSummon0; }
 
     // Sound and music calls since the last call, as the driver writes them ("bgm:4", "endbgm").
     std::vector<std::string> sounds() {

@@ -16,7 +16,7 @@ struct FadeFixture : ::testing::Test {
         fade = &o.add<qb::Fade>();
         t.frame();
     }
-    void TearDown() override { qb::Fade::instance = {}; }
+    void TearDown() override {  }
 };
 
 TEST_F(FadeFixture, CoversOverItsTimeThenRunsTheAction) {

@@ -124,12 +124,12 @@ TEST(GameManagerRun, NextStageOpensOnlyFromTheHighestOpenStageAtAThousand) {
 TEST(GameManagerRun, ASecondManagerGivesWay) {
     BattleWorld b;
     b.t.frame();
-    GameManager* first = GameManager::instance.get();
+    GameManager* first = World::current().instance<GameManager>();
     Object& again = b.w.create("GameManager");
     again.add<GameManager>();
     b.t.frame();
     EXPECT_FALSE(again.alive());
-    EXPECT_EQ(GameManager::instance.get(), first);
+    EXPECT_EQ(World::current().instance<GameManager>(), first);
     EXPECT_TRUE(b.runToPlay()) << "the first one runs on";
 }
 

@@ -92,7 +92,7 @@ TEST(Pause, RetryReloadsTheBattleAndHomeLoadsTheHomeScreenAfterTheCover) {
         EXPECT_EQ(qb::testing::game().run.state, c.stateAfter) << c.scene;
         if (std::string(c.scene) == "Battle") {
             EXPECT_FALSE(before.alive());
-            EXPECT_TRUE(GameManager::instance.alive());
+            EXPECT_TRUE((World::current().instance<GameManager>() != nullptr));
             EXPECT_TRUE(b.runToPlay()) << "the run starts over";
         }
     }

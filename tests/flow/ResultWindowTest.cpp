@@ -151,7 +151,7 @@ TEST(ResultWindow, OffersItsBonusOnRunsTwoSixTenAndGrantsItOnce) {
         qb::testing::game().progress.gems = 3;
         startQuietRun(b, {c.coins, 300, 2, 4});
         endRunAndShowWindow(b);
-        R& window = *R::instance;
+        R& window = *World::current().instance<ResaultWindow>();
         EXPECT_EQ(shown(window.RewordObj), c.offered);
         EXPECT_EQ(qb::testing::game().windows.resultBonus, c.offered ? 1 : 0);
         EXPECT_EQ(qb::testing::game().windows.resultBonusOpen, c.offered);
@@ -239,13 +239,13 @@ TEST(ResultWindow, ButtonsLeadToTheNextRunHomeOrTheBoards) {
 TEST(ResultWindow, ASecondWindowGivesWay) {
     BattleWorld b;
     b.t.frame();
-    R* first = R::instance.get();
+    R* first = World::current().instance<ResaultWindow>();
     ASSERT_NE(first, nullptr);
     Object& again = b.w.create("Again");
     again.add<R>();
     b.t.frame();
     EXPECT_FALSE(again.alive());
-    EXPECT_EQ(R::instance.get(), first);
+    EXPECT_EQ(World::current().instance<ResaultWindow>(), first);
 }
 
 // Without the home screen the shop's and the away reward's kinds have nothing to grant.

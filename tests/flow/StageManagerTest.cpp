@@ -46,14 +46,14 @@ TEST(StageFigures, StartFromTheStageTablesAndGrowWithWavesAndBosses) {
 TEST(StageFigures, ASecondStageManagerEmptiesTheListAndGivesWay) {
     BattleWorld b;
     b.t.frame();
-    StageManager* first = StageManager::instance.get();
+    StageManager* first = World::current().instance<StageManager>();
     Object& stray = b.w.create("Stray", game().battle.canvas.get());
     qb::testing::game().battle.monsters.push_back(ObjRef(stray));
     Object& again = b.w.create("StageManager");
     again.add<StageManager>();
     b.t.frame();
     EXPECT_FALSE(again.alive());
-    EXPECT_EQ(StageManager::instance.get(), first);
+    EXPECT_EQ(World::current().instance<StageManager>(), first);
     EXPECT_TRUE(qb::testing::game().battle.monsters.empty());
 }
 

@@ -38,7 +38,7 @@ protected:
         w.loadSceneNow("Battle");
         for (int n = 0; n < 10 * kFps && qb::testing::game().run.state != GameState::Play; ++n) t.frame();
         ASSERT_EQ(qb::testing::game().run.state, GameState::Play);
-        if (StageSummon* s = StageManager::instance->stageSummon0.get()) s->stopAllSequences();
+        if (StageSummon* s = World::current().instance<StageManager>()->stageSummon0.get()) s->stopAllSequences();
         sounds();
     }
     void begin() {
@@ -46,7 +46,7 @@ protected:
     }
 
     // The screen cover keeps its handle past its world; the next world could resolve it.
-    void TearDown() override { Fade::instance = {}; }
+    void TearDown() override {  }
     void frames(int n) {
         for (int i = 0; i < n; ++i) t.frame();
     }

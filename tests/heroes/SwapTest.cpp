@@ -23,7 +23,7 @@ protected:
         frames(1);
     }
     float rowOf(int h) const { return hero(h).position.y; }
-    float mask() const { return TotchChange::instance->Mask->fillAmount; }
+    float mask() const { return World::current().instance<TotchChange>()->Mask->fillAmount; }
     const float kFront = float(qb::testing::game().heroes.frontRowY);
     const float kBack = float(qb::testing::game().heroes.backRowY);
 };
@@ -66,7 +66,7 @@ TEST_F(Swap, FallsHandOverToTheSurvivorThenEndTheRun) {
     frames(1);
     EXPECT_TRUE(qb::testing::game().heroes.fallShowing);
     EXPECT_DOUBLE_EQ(w.timeScale(), 0.5);
-    EXPECT_TRUE(TotchChange::instance->isPush);
+    EXPECT_TRUE(World::current().instance<TotchChange>()->isPush);
     EXPECT_EQ(mask(), 1);
     EXPECT_FALSE(gun0().sequenceRunning("AutoShotFront"));
     EXPECT_TRUE(gun1().sequenceRunning("AutoShotBack"));

@@ -58,13 +58,12 @@ TEST_F(Services, EffectsPlayOnceOnTheirTable) {
     }
 }
 
-// Each manager, its shared instance field, and whether it lives for the whole program.
+// Each manager, the name of its instance flag, and whether it lives for the whole program.
 #define QB_MANAGER(Case, T, field, wide)                                   \
     struct Case {                                                          \
         using Type = T;                                                    \
         static constexpr bool programWide = wide;                          \
         static constexpr const char* flag = #T "." #field;                 \
-        static Ref<T>& instance() { return T::field; }                     \
     };
 QB_MANAGER(SeCase, SEManager, instance, true)
 QB_MANAGER(AudioCase, AudioManager, Instance, true)
@@ -81,7 +80,6 @@ TYPED_TEST_SUITE(SingleInstance, Managers);
 
 TYPED_TEST(SingleInstance, FirstCopyIsTheInstanceALaterCopyRemovesItself) {
     using T = typename TypeParam::Type;
-    Ref<T>& instance = TypeParam::instance();
     const char* flag = TypeParam::flag;
     TestWorld tw;
     tw.world.registerScene("Next", [](World&) {});
@@ -94,19 +92,19 @@ TYPED_TEST(SingleInstance, FirstCopyIsTheInstanceALaterCopyRemovesItself) {
     tw.frame();
     EXPECT_TRUE(first.alive());
     EXPECT_FALSE(second.alive());
-    EXPECT_EQ(instance.object(), first.get());
+    EXPECT_EQ(&tw.world.instance<T>()->object(), first.get());
     EXPECT_EQ(SharedFields::instance().find(flag)->get().number, 1) << flag;
 
     tw.world.loadSceneNow("Next");
     EXPECT_EQ(first.alive(), TypeParam::programWide);
-    EXPECT_EQ(instance.alive(), TypeParam::programWide);
+    EXPECT_EQ(tw.world.instance<T>() != nullptr, TypeParam::programWide);
 
     // In the next scene a fresh copy takes over only where the first one is gone.
     ObjRef next = tw.world.create("next");
     next->add<T>();
     tw.frame();
     EXPECT_EQ(next.alive(), !TypeParam::programWide);
-    EXPECT_EQ(instance.object(), TypeParam::programWide ? first.get() : next.get());
+    EXPECT_EQ(&tw.world.instance<T>()->object(), TypeParam::programWide ? first.get() : next.get());
 }
 
 // Music through a live AudioManager at music volume 0.8.

@@ -105,7 +105,7 @@ void buildHeroes(World& w, Object& battleCanvas, Object& uiCanvas) {
     swap.PlayerShot1 = &shot1;
     Object& button = addButton(w, uiCanvas, "GameManager.TotchButtonObj", kSwapButton, {kSwapSize, kSwapSize},
                                [] {
-                                   if (TotchChange* t = TotchChange::instance.get()) t->ChangeButton();
+                                   if (TotchChange* t = World::current().instance<TotchChange>()) t->ChangeButton();
                                });
     button.get<Button>()->name = "TotchChange.ChangeButton";
     addPicture(w, button, "button_swap");

@@ -35,7 +35,7 @@ void buildHome(World& w) {
             if (auto* s = c.get()) s->Click();
         };
     }
-    if (auto* fade = Fade::instance.get()) fade->FadeOut(0.5);
+    if (auto* fade = World::current().instance<Fade>()) fade->FadeOut(0.5);
 }
 
 }  // namespace
