@@ -6,7 +6,7 @@
 namespace qb {
 
 void BGSlide::start() {
-    GameManager* gm = World::current().instance<GameManager>();
+    GameManager* gm = world().instance<GameManager>();
     Picture* p = image.get();
     if (!gm || !p || game().run.stage < 0 || size_t(game().run.stage) >= gm->BGSprite.size()) return;
     p->setSprite(gm->BGSprite[size_t(game().run.stage)]);

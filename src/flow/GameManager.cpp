@@ -107,7 +107,7 @@ void GameManager::showPortrait(int h) {
 }
 
 Sequence GameManager::StartDirection() {
-    if (Fade* f = World::current().instance<Fade>()) f->FadeOut(kCoverOpen);
+    if (Fade* f = world().instance<Fade>()) f->FadeOut(kCoverOpen);
     AudioManager::SetBGM(game().run.stage);
     co_await wait(kDirectionBeat);
     if (game().progress.runsPlayed == 0) {
@@ -134,7 +134,7 @@ Sequence GameManager::StartDirection() {
     if (PlayerShot* s = playerShot.get()) s->StartShot();
     if (PlayerShot1* s = playerShot1.get()) s->StartShot();
     if (Object* o = label.get()) o->destroy();
-    if (StageManager* m = World::current().instance<StageManager>()) m->SummonStart();
+    if (StageManager* m = world().instance<StageManager>()) m->SummonStart();
 }
 
 void GameManager::PushPause() {
@@ -209,7 +209,7 @@ Sequence GameManager::LvUPPoPCor(int num) {
 }
 
 void GameManager::DefeatBoss() {
-    if (StageManager* m = World::current().instance<StageManager>())
+    if (StageManager* m = world().instance<StageManager>())
         if (StageSummon* s = m->script(game().run.stage)) s->DefeatBoss();
 }
 
@@ -217,7 +217,7 @@ void GameManager::DefeatBoss() {
 void GameManager::OpenResault() {
     game().run.state = GameState::Clear;
     setShown(PauseCanvas, true);
-    if (ResaultWindow* r = World::current().instance<ResaultWindow>()) r->SetStart();
+    if (ResaultWindow* r = world().instance<ResaultWindow>()) r->SetStart();
     setShown(PauseWindowPrefab, false);
     setShown(ResaultWindowPrefab, false);
     SendScore();

@@ -20,19 +20,19 @@ void PauseWindow::start() {
 }
 
 void PauseWindow::PushClose() {
-    if (GameManager* gm = World::current().instance<GameManager>()) gm->PushPauseClose();
+    if (GameManager* gm = world().instance<GameManager>()) gm->PushPauseClose();
 }
 
 void PauseWindow::PushResume() {
-    if (GameManager* gm = World::current().instance<GameManager>()) gm->PushResume();
+    if (GameManager* gm = world().instance<GameManager>()) gm->PushResume();
 }
 
 void PauseWindow::PushRetry() {
-    if (GameManager* gm = World::current().instance<GameManager>()) gm->PushRetry();
+    if (GameManager* gm = world().instance<GameManager>()) gm->PushRetry();
 }
 
 void PauseWindow::PushBackHome() {
-    if (GameManager* gm = World::current().instance<GameManager>()) gm->PushBackHome();
+    if (GameManager* gm = world().instance<GameManager>()) gm->PushBackHome();
 }
 
 // The swap button itself moves when the window closes.

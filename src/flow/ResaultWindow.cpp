@@ -72,7 +72,7 @@ Sequence ResaultWindow::SetStartCor() {
     SaveLoad::MasekiSave();
     co_await wait(kStep);
     SaveLoad::ConditionSave();
-    if (GameManager* gm = World::current().instance<GameManager>()) gm->CheckNextStage();
+    if (GameManager* gm = world().instance<GameManager>()) gm->CheckNextStage();
     co_await wait(kStep);
     CheckIsReword();
     CloseRewordWindow();
@@ -120,12 +120,12 @@ void ResaultWindow::GetRewordButton() {
 }
 
 void ResaultWindow::PushRetry() {
-    if (GameManager* gm = World::current().instance<GameManager>()) gm->ResaultPushRetry();
+    if (GameManager* gm = world().instance<GameManager>()) gm->ResaultPushRetry();
     SEManager::uise(3);
 }
 
 void ResaultWindow::PushBackHome() {
-    if (GameManager* gm = World::current().instance<GameManager>()) gm->ResaultPushBackHome();
+    if (GameManager* gm = world().instance<GameManager>()) gm->ResaultPushBackHome();
     SEManager::uise(3);
 }
 

@@ -13,7 +13,7 @@ void StageClick::awake() {
 
 void StageClick::Click() {
     if (game().progress.openStage < stagenum) return;
-    if (auto* fade = World::current().instance<Fade>()) fade->FadeIn(0.5);
+    if (auto* fade = world().instance<Fade>()) fade->FadeIn(0.5);
     game().run.stage = stagenum;
     startSequence("StageStart", StageStart());
     SEManager::uise(3);

@@ -38,7 +38,7 @@ void TitleManager::LoadHome() {
 Sequence TitleManager::LoadHomeCor() {
     setShown(SetLanguage, false);
     co_await wait(1);
-    if (auto* fade = World::current().instance<Fade>()) fade->FadeIn(0);
+    if (auto* fade = world().instance<Fade>()) fade->FadeIn(0);
     co_await wait(0.5);
     World& w = World::current();
     if (game().progress.runsPlayed == 0) {

@@ -60,7 +60,7 @@ void PlayerAnimation::DirectAttack() {
 }
 
 void PlayerAnimation::Death() {
-    if (TotchChange* t = World::current().instance<TotchChange>()) t->StopChangeButton();
+    if (TotchChange* t = world().instance<TotchChange>()) t->StopChangeButton();
     startSequence("DeathAnimation", DeathAnimation());
 }
 
@@ -71,21 +71,21 @@ Sequence PlayerAnimation::DeathAnimation() {
     if (!game().heroes.bothStanding) AudioManager::endBGM();
     game().heroes.fallShowing = true;
     w.setTimeScale(kSlowScale);
-    if (TotchChange* t = World::current().instance<TotchChange>()) t->StopShot();
+    if (TotchChange* t = world().instance<TotchChange>()) t->StopShot();
     stopSequence("moveimage");
     showLarge(deathFrame(0));
     co_await wait(0.3);
     showFrame(deathFrame(1));
     co_await wait(0.3);
     showLarge(deathFrame(2));
-    if (TotchChange* t = World::current().instance<TotchChange>()) t->DeathSetPosi();
+    if (TotchChange* t = world().instance<TotchChange>()) t->DeathSetPosi();
     co_await wait(0.2);
     for (int i = 0; i < 10; ++i) {
         w.setTimeScale(w.timeScale() + 0.05);
         co_await wait(0.1);
     }
     game().heroes.fallShowing = false;
-    if (TotchChange* t = World::current().instance<TotchChange>()) t->DeathChange();
+    if (TotchChange* t = world().instance<TotchChange>()) t->DeathChange();
 }
 
 }  // namespace qb
