@@ -13,7 +13,7 @@
 #include "platform/Widgets.h"
 #include "platform/Placements.h"
 #include "platform/World.h"
-#include "platform/headless/PngRead.h"
+#include "platform/image/PngRead.h"
 
 namespace qb {
 namespace {
