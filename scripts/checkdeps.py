@@ -10,12 +10,15 @@ Each folder under ROOT may hold a DEPS file:
         "-platform/sdl",   # ...but not those under platform/sdl/
         "+<SDL",           # angle includes starting <SDL are allowed
     ]
+    folder_rules = {       # optional: rules for subfolders, as if in their own DEPS files
+        "flow": ["+heroes"],
+    }
 
 A file's rules are those of every DEPS file from ROOT down to the file's folder, plus "+" its own
-folder. For each include the rule with the longest path wins; on a tie the deeper DEPS file wins.
-A quoted include ("heroes/PlayerStatus.h", resolved from ROOT) is refused unless a rule allows
-it; an angle include (<vector>) is allowed unless a rule refuses it, so a library's headers can
-be kept inside the folder that wraps it. --unused lists "+" rules that no include needs.
+folder. For each include the rule with the longest path wins; on a tie the deeper folder's rule
+wins. A quoted include ("heroes/PlayerStatus.h", resolved from ROOT) is refused unless a rule
+allows it; an angle include (<vector>) is allowed unless a rule refuses it, so a library's headers
+can be kept inside the folder that wraps it. --unused lists "+" rules that no include needs.
 """
 
 import ast
@@ -51,8 +54,9 @@ class Rule:
         return ("+" if self.allow else "-") + self.target
 
 
-def read_rules(path, depth):
-    """The rules of one DEPS file, in order; RulesError names the line of any fault."""
+def read_rules(path, folder, depth):
+    """The rules of one DEPS file: its own, in order, and those it gives its subfolders by path.
+    RulesError names the line of any fault."""
     with open(path, encoding="utf-8") as f:
         source = f.read()
     shown = os.path.relpath(path)
@@ -60,22 +64,40 @@ def read_rules(path, depth):
         tree = ast.parse(source, filename=shown)
     except SyntaxError as e:
         raise RulesError(f"{shown}:{e.lineno}: cannot read the rules: {e.msg}")
-    rules = None
+    own, below, seen = [], {}, set()
     for node in tree.body:
-        if not (isinstance(node, ast.Assign) and len(node.targets) == 1
-                and isinstance(node.targets[0], ast.Name) and node.targets[0].id == "include_rules"):
-            raise RulesError(f"{shown}:{node.lineno}: only 'include_rules = [...]' may stand in a rules file")
-        if not isinstance(node.value, ast.List):
-            raise RulesError(f"{shown}:{node.lineno}: include_rules must be a list of strings")
-        if rules is not None:
-            raise RulesError(f"{shown}:{node.lineno}: include_rules is set twice")
-        rules = []
-        for item in node.value.elts:
-            where = f"{shown}:{item.lineno}"
-            if not (isinstance(item, ast.Constant) and isinstance(item.value, str)):
-                raise RulesError(f"{where}: a rule is a string such as \"+platform\"")
-            rules.append(parse_rule(item.value, where, depth))
-    return rules or []
+        name = (node.targets[0].id if isinstance(node, ast.Assign) and len(node.targets) == 1
+                and isinstance(node.targets[0], ast.Name) else None)
+        if name not in ("include_rules", "folder_rules"):
+            raise RulesError(f"{shown}:{node.lineno}: only 'include_rules = [...]' and "
+                             f"'folder_rules = {{...}}' may stand in a rules file")
+        if name in seen:
+            raise RulesError(f"{shown}:{node.lineno}: {name} is set twice")
+        seen.add(name)
+        if name == "include_rules":
+            own = rule_list(node.value, shown, depth)
+            continue
+        if not isinstance(node.value, ast.Dict):
+            raise RulesError(f"{shown}:{node.lineno}: folder_rules must map subfolders to lists of rules")
+        for key, value in zip(node.value.keys, node.value.values):
+            sub = key.value if isinstance(key, ast.Constant) and isinstance(key.value, str) else ""
+            if not sub or posixpath.normpath(sub) != sub or sub.startswith(("/", "..")):
+                raise RulesError(f"{shown}:{value.lineno}: folder_rules keys are subfolder paths such as \"flow\"")
+            target = posixpath.join(folder, sub)
+            below[target] = (rule_list(value, shown, target.count("/") + 1), f"{shown}:{key.lineno}")
+    return own, below
+
+
+def rule_list(node, shown, depth):
+    if not isinstance(node, ast.List):
+        raise RulesError(f"{shown}:{node.lineno}: rules are a list of strings")
+    rules = []
+    for item in node.elts:
+        where = f"{shown}:{item.lineno}"
+        if not (isinstance(item, ast.Constant) and isinstance(item.value, str)):
+            raise RulesError(f"{where}: a rule is a string such as \"+platform\"")
+        rules.append(parse_rule(item.value, where, depth))
+    return rules
 
 
 def parse_rule(text, where, depth):
@@ -115,6 +137,7 @@ def check(root, report_unused=False):
         print(f"checkdeps: {root} is not a folder", file=sys.stderr)
         return 2
     rules_by_folder = {}   # folder relative to root ("" for root) -> the rules in force there
+    given = {}             # folder -> (rules a DEPS file above gives it, where they stand)
     all_rules = []
     faults = []
     files = 0
@@ -124,9 +147,12 @@ def check(root, report_unused=False):
             folder = posixpath.normpath(os.path.relpath(here, root).replace(os.sep, "/"))
             folder = "" if folder == "." else folder
             depth = 0 if folder == "" else folder.count("/") + 1
-            inherited = rules_by_folder.get(posixpath.dirname(folder), []) if folder else []
-            own = read_rules(os.path.join(here, RULES_FILE), depth) if RULES_FILE in names else []
+            own, below = read_rules(os.path.join(here, RULES_FILE), folder, depth) if RULES_FILE in names else ([], {})
+            for sub, (rules, where) in below.items():
+                given.setdefault(sub, ([], where))[0].extend(rules)
+            own = given.pop(folder, ([], ""))[0] + own
             all_rules += own
+            inherited = rules_by_folder.get(posixpath.dirname(folder), []) if folder else []
             rules_by_folder[folder] = inherited + own
             # Files in ROOT itself have no folder of their own to include freely.
             in_force = ([Rule(True, folder, "", depth)] if folder else []) + rules_by_folder[folder]
@@ -145,6 +171,8 @@ def check(root, report_unused=False):
                             rule.used = True
                         elif rule is not None or quoted:
                             faults.append(explain(path, number, m.group(0).strip(), folder, root, rule))
+        for sub, (_, where) in sorted(given.items()):
+            raise RulesError(f"{where}: there is no folder {os.path.relpath(os.path.join(root, sub))} to give rules to")
     except RulesError as e:
         print(f"checkdeps: {e}", file=sys.stderr)
         return 2
@@ -167,7 +195,7 @@ def explain(path, number, directive, folder, root, rule):
     if rule is not None:
         why = f'refused by "{rule.text()}" at {rule.where}'
     else:
-        why = f"no rule in {shown_folder}/{RULES_FILE} or a folder above allows it"
+        why = f"no rule for {shown_folder} allows it"
     return f"{os.path.relpath(path)}:{number}: {directive} is not allowed in {shown_folder}: {why}"
 
 

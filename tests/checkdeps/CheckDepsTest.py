@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The include check on a small fixture tree (a runtime with an SDL backend, a low and a high
-game folder) and on a copy of the real tree, with includes planted into copies."""
+"""The include check on a small fixture tree (a runtime with an SDL backend, a low game folder
+with its own DEPS file and a high one whose rules stand in the root's) and on a copy of the real
+tree, with includes planted into copies."""
 
 import os
 import shutil
@@ -52,7 +53,7 @@ class CheckDepsTest(unittest.TestCase):
         self.assertIn("every include allowed, in 7 files under src", out)
 
     def test_planted_includes(self):
-        refused_by_default = "no rule in src/{folder}/DEPS or a folder above allows it"
+        refused_by_default = "no rule for src/{folder} allows it"
         cases = [
             # file, planted line, expected exit code, expected reason
             ("low/Unit.cpp", '#include "high/Top.h"', NOT_ALLOWED, refused_by_default),
@@ -70,6 +71,8 @@ class CheckDepsTest(unittest.TestCase):
             ("high/Top.cpp", "#include <sqlite3.h>", NOT_ALLOWED, 'refused by "-<sqlite3" at src/DEPS:5'),
             ("high/Top.cpp", '#include "low/Unit.h"', 0, None),
             ("low/sub/Part.cpp", '#include "platform/Core.h"', 0, None),
+            ("high/sub/Part.cpp", '#include "low/Unit.h"', 0, None),
+            ("high/sub/Part.cpp", '#include <sqlite3.h>', NOT_ALLOWED, 'refused by "-<sqlite3" at src/DEPS:5'),
             ("low/Unit.cpp", '#include "Unit.h"', 0, None),
             ("low/Unit.cpp", "#include <vector>", 0, None),
             ("low/Unit.cpp", '// #include "high/Top.h"', 0, None),
@@ -96,10 +99,14 @@ class CheckDepsTest(unittest.TestCase):
             ('include_rules = [\n    "+platform",\n    "+../high",\n]', 'src/low/DEPS:3: the rule "+../high" must name'),
             ('include_rules = ["+<SDL.h>"]', 'src/low/DEPS:1: the rule "+<SDL.h>" holds'),
             ('include_rules = ["+platform"', "src/low/DEPS:1: cannot read the rules"),
-            ('include_rules = "+platform"', "src/low/DEPS:1: include_rules must be a list"),
+            ('include_rules = "+platform"', "src/low/DEPS:1: rules are a list of strings"),
             ("include_rules = [\n    42,\n]", "src/low/DEPS:2: a rule is a string"),
-            ('rules = ["+platform"]', "src/low/DEPS:1: only 'include_rules = [...]'"),
+            ('rules = ["+platform"]', "src/low/DEPS:1: only 'include_rules = [...]' and 'folder_rules = {...}'"),
             ('include_rules = ["+platform"]\ninclude_rules = []', "src/low/DEPS:2: include_rules is set twice"),
+            ('folder_rules = ["+platform"]', "src/low/DEPS:1: folder_rules must map subfolders"),
+            ('folder_rules = {"../high": ["+low"]}', "src/low/DEPS:1: folder_rules keys are subfolder paths"),
+            ('folder_rules = {"sub": ["+platform"]}', "src/low/DEPS:1: there is no folder src/low/sub to give rules to"),
+            ('folder_rules = {"sub": "+platform"}', "src/low/DEPS:1: rules are a list of strings"),
         ]
         for text, message in cases:
             with self.subTest(rules=text):
