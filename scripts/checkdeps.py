@@ -184,7 +184,7 @@ def check(root, report_unused=False):
                 print(f'{rule.where}: "{rule.text()}" is not needed by any include')
     if faults:
         print(f"checkdeps: {len(faults)} include(s) not allowed, in {files} files under {os.path.relpath(root)}. "
-              f"Each folder's {RULES_FILE} file says what its files may include.", file=sys.stderr)
+              f"The {RULES_FILE} files there say what each folder may include.", file=sys.stderr)
         return 1
     print(f"checkdeps: every include allowed, in {files} files under {os.path.relpath(root)}")
     return 0

@@ -46,6 +46,13 @@ bool prepareCapture(const std::string& path) {
         std::cerr << "quellbarrow: cannot write the picture " << path << ": it is a folder\n";
         return false;
     }
+    // An older picture goes now, so that a picture found here after a failed write is not taken
+    // for this capture's.
+    fs::remove(path, ec);
+    if (ec) {
+        std::cerr << "quellbarrow: cannot replace the picture " << path << ": " << ec.message() << "\n";
+        return false;
+    }
     return true;
 }
 
