@@ -57,13 +57,14 @@ class Rule:
 def read_rules(path, folder, depth):
     """The rules of one DEPS file: its own, in order, and those it gives its subfolders by path.
     RulesError names the line of any fault."""
-    with open(path, encoding="utf-8") as f:
-        source = f.read()
     shown = os.path.relpath(path)
     try:
-        tree = ast.parse(source, filename=shown)
+        with open(path, encoding="utf-8") as f:
+            tree = ast.parse(f.read(), filename=shown)
     except SyntaxError as e:
         raise RulesError(f"{shown}:{e.lineno}: cannot read the rules: {e.msg}")
+    except (OSError, UnicodeDecodeError) as e:
+        raise RulesError(f"{shown}: cannot read the rules: {e}")
     own, below, seen = [], {}, set()
     for node in tree.body:
         name = (node.targets[0].id if isinstance(node, ast.Assign) and len(node.targets) == 1
@@ -81,7 +82,7 @@ def read_rules(path, folder, depth):
             raise RulesError(f"{shown}:{node.lineno}: folder_rules must map subfolders to lists of rules")
         for key, value in zip(node.value.keys, node.value.values):
             sub = key.value if isinstance(key, ast.Constant) and isinstance(key.value, str) else ""
-            if not sub or posixpath.normpath(sub) != sub or sub.startswith(("/", "..")):
+            if sub in ("", ".") or posixpath.normpath(sub) != sub or sub.startswith(("/", "..")):
                 raise RulesError(f"{shown}:{value.lineno}: folder_rules keys are subfolder paths such as \"flow\"")
             target = posixpath.join(folder, sub)
             below[target] = (rule_list(value, shown, target.count("/") + 1), f"{shown}:{key.lineno}")
@@ -171,7 +172,8 @@ def check(root, report_unused=False):
                             rule.used = True
                         elif rule is not None or quoted:
                             faults.append(explain(path, number, m.group(0).strip(), folder, root, rule))
-        for sub, (_, where) in sorted(given.items()):
+        if given:
+            sub, (_, where) = min(given.items())
             raise RulesError(f"{where}: there is no folder {os.path.relpath(os.path.join(root, sub))} to give rules to")
     except RulesError as e:
         print(f"checkdeps: {e}", file=sys.stderr)

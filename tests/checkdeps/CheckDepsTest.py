@@ -23,10 +23,14 @@ class CheckDepsTest(unittest.TestCase):
     def setUp(self):
         self.work = tempfile.mkdtemp(prefix="qb_checkdeps_")
         self.root = os.path.join(self.work, "src")
-        shutil.copytree(FIXTURE, self.root)
+        self.copy_tree(FIXTURE)
 
     def tearDown(self):
         shutil.rmtree(self.work)
+
+    def copy_tree(self, source):
+        shutil.rmtree(self.root, ignore_errors=True)
+        shutil.copytree(source, self.root)
 
     def run_check(self, *args):
         # Run from the copy's parent so messages name files as "src/low/Unit.cpp".
@@ -81,8 +85,7 @@ class CheckDepsTest(unittest.TestCase):
         ]
         for path, line, expected, reason in cases:
             with self.subTest(path=path, line=line):
-                self.tearDown()
-                self.setUp()
+                self.copy_tree(FIXTURE)
                 number = self.plant(path, line)
                 code, out = self.run_check()
                 self.assertEqual(code, expected, out)
@@ -105,6 +108,7 @@ class CheckDepsTest(unittest.TestCase):
             ('include_rules = ["+platform"]\ninclude_rules = []', "src/low/DEPS:2: include_rules is set twice"),
             ('folder_rules = ["+platform"]', "src/low/DEPS:1: folder_rules must map subfolders"),
             ('folder_rules = {"../high": ["+low"]}', "src/low/DEPS:1: folder_rules keys are subfolder paths"),
+            ('folder_rules = {".": ["+high"]}', "src/low/DEPS:1: folder_rules keys are subfolder paths"),
             ('folder_rules = {"sub": ["+platform"]}', "src/low/DEPS:1: there is no folder src/low/sub to give rules to"),
             ('folder_rules = {"sub": "+platform"}', "src/low/DEPS:1: rules are a list of strings"),
         ]
@@ -125,8 +129,7 @@ class CheckDepsTest(unittest.TestCase):
         self.assertNotIn('"+platform" is not needed', out)
 
     def test_upward_include_planted_in_the_real_tree_fails(self):
-        shutil.rmtree(self.root)
-        shutil.copytree(os.path.join(PROJECT, "src"), self.root)
+        self.copy_tree(os.path.join(PROJECT, "src"))
         runtime = os.path.join(self.root, "platform")
         victim = sorted(n for n in os.listdir(runtime) if n.endswith(".cpp"))[0]
         number = self.plant(os.path.join("platform", victim), '#include "app/Session.h"')
