@@ -3,9 +3,10 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config            # compiler and build
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev   # window, sound, text, PNG
-  libsqlite3-dev zlib1g-dev libfontconfig-dev                        # save store, PNG writer, font lookup
+  g++ cmake make pkg-config python3    # compiler, build and the include check
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev                      # window, sound, text
+  libsqlite3-dev libpng-dev libfontconfig-dev                        # save store, screenshots, font lookup
+  libsdl2-image-dev                                                  # tests read screenshots back
   fonts-dejavu-core fonts-ipafont-gothic                             # a Latin and a Japanese font
   libgtest-dev libbenchmark-dev                                      # tests and benchmarks
 )

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. With QB_SANITIZE=ON in the environment, the build uses
-# AddressSanitizer and UBSan in its own folder.
+# Sets up, checks every folder's includes, builds and runs every test. With QB_SANITIZE=ON in the
+# environment, the build uses AddressSanitizer and UBSan in its own folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+python3 scripts/checkdeps.py
 sanitize="${QB_SANITIZE:-OFF}"
 dir=build bench=ON
 # The sanitized build skips the benchmarks: they are timed only in the plain build.

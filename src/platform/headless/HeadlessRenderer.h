@@ -4,7 +4,7 @@
 
 #include "platform/Image.h"
 #include "platform/Renderer.h"
-#include "platform/headless/TextCache.h"
+#include "platform/TextCache.h"
 
 namespace qb {
 

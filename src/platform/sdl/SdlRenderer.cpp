@@ -6,10 +6,10 @@
 #include <iostream>
 
 #include "platform/Sprites.h"
+#include "platform/TextLayout.h"
 #include "platform/TextRasterizer.h"
 #include "platform/World.h"
-#include "platform/headless/Png.h"
-#include "platform/headless/TextLayout.h"
+#include "platform/image/PngFile.h"
 
 namespace qb {
 

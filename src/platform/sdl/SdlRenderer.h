@@ -6,7 +6,7 @@
 
 #include "platform/Image.h"
 #include "platform/Renderer.h"
-#include "platform/headless/TextCache.h"
+#include "platform/TextCache.h"
 #include "platform/sdl/Letterbox.h"
 
 struct SDL_Window;

@@ -13,7 +13,7 @@
 #include "platform/Widgets.h"
 #include "platform/Placements.h"
 #include "platform/World.h"
-#include "platform/headless/PngRead.h"
+#include "platform/image/PngRead.h"
 
 namespace qb {
 namespace {
@@ -89,6 +89,35 @@ TEST(HeadlessRenderer, CaptureThatCannotBeWrittenFailsAtOnce) {
         EXPECT_FALSE(renderer.wantsFrame()) << path;
     }
     std::filesystem::remove_all(dir);
+}
+
+// A picture at the path afterwards is this capture's, never an older one a failed write left.
+TEST(HeadlessRenderer, CaptureReplacesAnOlderPictureOrLeavesNone) {
+    struct Case { const char* name; int width, height; bool written; };
+    const Case cases[] = {
+        {"written", HeadlessRenderer::kDefaultWidth, HeadlessRenderer::kDefaultHeight, true},
+        {"nothing to write", 0, 0, false},
+    };
+    SpriteBank sprites;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = freshDir("replace");
+        std::filesystem::create_directories(dir);
+        auto path = dir / "shot.png";
+        std::ofstream(path) << "an older picture";
+        HeadlessRenderer renderer(sprites, nullptr, c.width, c.height);
+        ASSERT_TRUE(renderer.captureTo(path.string()));
+        renderer.beginFrame(Color::rgb(0x102030));
+        renderer.endFrame();
+        std::string why;
+        auto png = testing::readPng(path.string(), why);
+        EXPECT_EQ(bool(png), c.written) << why;
+        if (c.written) {
+            EXPECT_EQ(png->pixels.front(), 0xff102030u);
+        }
+        EXPECT_EQ(std::filesystem::exists(path), c.written);
+        std::filesystem::remove_all(dir);
+    }
 }
 
 TEST(HeadlessRenderer, RotationAndMirrorPlaceTheQuadrants) {

@@ -9,7 +9,7 @@
 
 #include "platform/Sprites.h"
 #include "platform/headless/HeadlessRenderer.h"
-#include "platform/headless/PngRead.h"
+#include "platform/image/PngRead.h"
 #include "platform/sdl/DummyWindow.h"
 #include "platform/Placements.h"
 

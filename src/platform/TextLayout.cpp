@@ -1,4 +1,4 @@
-#include "platform/headless/TextLayout.h"
+#include "platform/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
