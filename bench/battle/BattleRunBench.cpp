@@ -13,7 +13,7 @@
 
 #include "support/Game.h"
 #include "content/Content.h"
-#include "flow/GameManager.h"
+#include "flow/RunManager.h"
 #include "platform/Pools.h"
 #include "platform/Recycler.h"
 #include "platform/Registry.h"

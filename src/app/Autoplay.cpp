@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/Session.h"
-#include "heroes/PlayerStatus.h"
-#include "heroes/TotchChange.h"
+#include "heroes/HeroLevels.h"
+#include "heroes/HeroSwap.h"
 #include "platform/Physics.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"

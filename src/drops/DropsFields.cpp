@@ -1,9 +1,9 @@
 #include "drops/DropsFields.h"
 
-#include "drops/DropCoin.h"
-#include "drops/DropEXP.h"
-#include "drops/DropMaseki.h"
-#include "drops/ExpCoinManager.h"
+#include "drops/CoinDrop.h"
+#include "drops/ExpOrbDrop.h"
+#include "drops/GemDrop.h"
+#include "drops/DropMaker.h"
 #include "platform/Pools.h"
 #include "platform/Registry.h"
 #include "platform/World.h"
@@ -29,12 +29,12 @@ void registerDropsFields() {
     addPool("ExpCoinManager.ScoreList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.scorePopups; });
 
     auto& f = InstanceFields::instance();
-    f.add<DropCoin, int>("CoinNum", &DropCoin::CoinNum);
-    f.add<DropCoin, bool>("Get", &DropCoin::Get);
-    f.add<DropEXP, int>("EXPNum", &DropEXP::EXPNum);
-    f.add<DropEXP, bool>("Get", &DropEXP::Get);
-    f.add<DropEXP, int>("GetChara", &DropEXP::GetChara);
-    f.add("MasekiNum", &DropMaseki::MasekiNum);
+    f.add<CoinDrop, int>("CoinNum", &CoinDrop::CoinNum);
+    f.add<CoinDrop, bool>("Get", &CoinDrop::Get);
+    f.add<ExpOrbDrop, int>("EXPNum", &ExpOrbDrop::EXPNum);
+    f.add<ExpOrbDrop, bool>("Get", &ExpOrbDrop::Get);
+    f.add<ExpOrbDrop, int>("GetChara", &ExpOrbDrop::GetChara);
+    f.add("MasekiNum", &GemDrop::MasekiNum);
 }
 
 }  // namespace qb

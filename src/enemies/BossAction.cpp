@@ -1,7 +1,7 @@
 #include "enemies/BossAction.h"
 
 #include "enemies/EnemyShot.h"
-#include "heroes/TotchChange.h"
+#include "heroes/HeroSwap.h"
 #include "platform/World.h"
 
 namespace qb {

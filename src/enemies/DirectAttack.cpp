@@ -8,7 +8,7 @@
 namespace qb {
 
 void DirectAttack::onTrigger(Object& other) {
-    PlayerAnimation* hero = standingFrontHero(other);
+    HeroAnimation* hero = standingFrontHero(other);
     if (!hero) return;
     std::fputs("死\n", stderr);
     fellFrontHero(*hero);

@@ -11,7 +11,7 @@ void EnemyBullet::update() {
 
 // The back hero, a fallen front hero and everything else: the bullet passes and flies on.
 void EnemyBullet::onTrigger(Object& other) {
-    PlayerAnimation* hero = standingFrontHero(other);
+    HeroAnimation* hero = standingFrontHero(other);
     if (!hero) return;
     fellFrontHero(*hero);
     object().destroy();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "drops/ExpCoinManager.h"
+#include "drops/DropMaker.h"
 #include "effects/DeathEffectManager.h"
 #include "enemies/EnemyShot.h"
 #include "enemies/ObjectHP.h"
-#include "services/SEManager.h"
+#include "services/SoundEffects.h"
 #include "platform/World.h"
 
 namespace qb {
@@ -56,7 +56,7 @@ void MonsterHP::SetHPSlider() {
 void MonsterHP::Damage(int damage) {
     if (!Alive) return;
     HP -= damage;
-    SEManager::battlese(kHitSound);
+    SoundEffects::battlese(kHitSound);
     HP = std::max(HP, 0);
     if (Gauge* g = slider.get()) g->value = float(HP);
     if (HP > 0) return;
@@ -66,7 +66,7 @@ void MonsterHP::Damage(int damage) {
 }
 
 void MonsterHP::explode(Vec3 posi) {
-    SEManager::battlese(kExplosionSound);
+    SoundEffects::battlese(kExplosionSound);
     DeathEffectManager::EffectStart(posi);
 }
 
@@ -88,16 +88,16 @@ Sequence MonsterHP::DeathEffect() {
 
 void MonsterHP::drops() {
     const Vec3 p = object().position;
-    ExpCoinManager::ScoreMake(SCORE, p);
+    DropMaker::ScoreMake(SCORE, p);
     game().events.scored.emit(SCORE);
-    for (int i = 0; i < 2; ++i) ExpCoinManager::DropCoinMake(scattered(p, 50), COIN);
+    for (int i = 0; i < 2; ++i) DropMaker::DropCoinMake(scattered(p, 50), COIN);
     if (isMimic)
-        for (int i = 0; i < 3; ++i) ExpCoinManager::DropCoinMake(scattered(p, 150), COIN);
+        for (int i = 0; i < 3; ++i) DropMaker::DropCoinMake(scattered(p, 150), COIN);
     if (isBoss)
-        for (int i = 0; i < 8; ++i) ExpCoinManager::DropCoinMake(scattered(p, 150), COIN);
-    ExpCoinManager::DropExpMake(p, EXP);
+        for (int i = 0; i < 8; ++i) DropMaker::DropCoinMake(scattered(p, 150), COIN);
+    DropMaker::DropExpMake(p, EXP);
     if (isBoss) {
-        for (int i = 0; i < 3; ++i) ExpCoinManager::DropExpMake(scattered(p, 150), EXP);
+        for (int i = 0; i < 3; ++i) DropMaker::DropExpMake(scattered(p, 150), EXP);
         lotteryBoss();
     } else {
         lotteryMonster();

@@ -1,12 +1,12 @@
 #pragma once
-#include "enemies/TresureChest.h"
+#include "enemies/TreasureChest.h"
 #include "state/Damageable.h"
 
 namespace qb {
 
 // A treasure chest left by a defeated monster: it falls, opens under fire and releases coins or
 // a gem.
-class ObjectHP : public TresureChest, public Damageable {
+class ObjectHP : public TreasureChest, public Damageable {
 public:
     QB_COMPONENT(ObjectHP)
 
@@ -18,7 +18,7 @@ public:
 
     void awake() override;
     void fixedUpdate() override;
-    void Damage(int damage) override { TresureChest::Damage(damage); }
+    void Damage(int damage) override { TreasureChest::Damage(damage); }
 };
 
 }  // namespace qb

@@ -1,10 +1,10 @@
 #pragma once
-#include "enemies/TresureChest.h"
+#include "enemies/TreasureChest.h"
 
 namespace qb {
 
 // A chest that stays where it is placed (or where its own mover takes it).
-class ObjectMove : public TresureChest {
+class ObjectMove : public TreasureChest {
 public:
     QB_COMPONENT(ObjectMove)
 

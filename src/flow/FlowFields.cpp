@@ -1,8 +1,8 @@
 #include "flow/FlowFields.h"
 
-#include "flow/GameManager.h"
+#include "flow/RunManager.h"
 #include "flow/PauseWindow.h"
-#include "flow/ResaultWindow.h"
+#include "flow/ResultWindow.h"
 #include "stages/StageManager.h"
 #include "flow/TitleManager.h"
 #include "platform/Registry.h"
@@ -15,7 +15,7 @@ void registerFlowFields() {
     if (done) return;
     done = true;
     auto& f = SharedFields::instance();
-    f.addFlag("GameManager.instance", [] { return hasInstance<GameManager>(); });
+    f.addFlag("GameManager.instance", [] { return hasInstance<RunManager>(); });
 
     f.addFlag("StageManager.instance", [] { return hasInstance<StageManager>(); });
 

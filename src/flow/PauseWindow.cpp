@@ -1,10 +1,10 @@
 #include "flow/PauseWindow.h"
 
-#include "flow/GameManager.h"
+#include "flow/RunManager.h"
 #include "platform/Widgets.h"
 #include "state/SaveLoad.h"
-#include "services/AudioManager.h"
-#include "services/SEManager.h"
+#include "services/MusicPlayer.h"
+#include "services/SoundEffects.h"
 
 namespace qb {
 
@@ -20,19 +20,19 @@ void PauseWindow::start() {
 }
 
 void PauseWindow::PushClose() {
-    if (GameManager* gm = world().instance<GameManager>()) gm->PushPauseClose();
+    if (RunManager* gm = world().instance<RunManager>()) gm->PushPauseClose();
 }
 
 void PauseWindow::PushResume() {
-    if (GameManager* gm = world().instance<GameManager>()) gm->PushResume();
+    if (RunManager* gm = world().instance<RunManager>()) gm->PushResume();
 }
 
 void PauseWindow::PushRetry() {
-    if (GameManager* gm = world().instance<GameManager>()) gm->PushRetry();
+    if (RunManager* gm = world().instance<RunManager>()) gm->PushRetry();
 }
 
 void PauseWindow::PushBackHome() {
-    if (GameManager* gm = world().instance<GameManager>()) gm->PushBackHome();
+    if (RunManager* gm = world().instance<RunManager>()) gm->PushBackHome();
 }
 
 // The swap button itself moves when the window closes.
@@ -41,15 +41,15 @@ void PauseWindow::ChangePosiButton(int num) {
     game().settings.swapButtonSide = num;
     SaveLoad::ConfigSave();
     placeCursor(num);
-    SEManager::uise(0);
+    SoundEffects::uise(0);
 }
 
 void PauseWindow::BGMOnValueChanged() {
-    if (Slider* s = BGMslider.get()) AudioManager::SetAudioVolume(s->value);
+    if (Slider* s = BGMslider.get()) MusicPlayer::SetAudioVolume(s->value);
 }
 
 void PauseWindow::SEOnValueChanged() {
-    if (Slider* s = SEslider.get()) AudioManager::SetSEVolume(s->value);
+    if (Slider* s = SEslider.get()) MusicPlayer::SetSEVolume(s->value);
 }
 
 // A side loaded from an old or damaged save outside 0-1 leaves the marker where the scene put it.

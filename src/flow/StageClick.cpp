@@ -1,8 +1,8 @@
 #include "flow/StageClick.h"
 
-#include "flow/Fade.h"
+#include "flow/ScreenCover.h"
 #include "platform/World.h"
-#include "services/SEManager.h"
+#include "services/SoundEffects.h"
 
 namespace qb {
 
@@ -13,10 +13,10 @@ void StageClick::awake() {
 
 void StageClick::Click() {
     if (game().progress.openStage < stagenum) return;
-    if (auto* fade = world().instance<Fade>()) fade->FadeIn(0.5);
+    if (auto* fade = world().instance<ScreenCover>()) fade->FadeIn(0.5);
     game().run.stage = stagenum;
     startSequence("StageStart", StageStart());
-    SEManager::uise(3);
+    SoundEffects::uise(3);
 }
 
 Sequence StageClick::StageStart() {

@@ -1,10 +1,10 @@
 #include "flow/TitleManager.h"
 
-#include "flow/Fade.h"
+#include "flow/ScreenCover.h"
 #include "platform/World.h"
 #include "state/SaveLoad.h"
-#include "services/AudioManager.h"
-#include "services/ChooseLanguage.h"
+#include "services/MusicPlayer.h"
+#include "services/LanguageChoice.h"
 
 namespace qb {
 
@@ -12,12 +12,12 @@ namespace qb {
 void TitleManager::awake() {
     setShown(SetLanguage, false);
     SaveLoad::LoadAll();
-    ChooseLanguage::apply(game().settings.language);
+    LanguageChoice::apply(game().settings.language);
     startSequence("AwakeCor", AwakeCor());
 }
 
 void TitleManager::start() {
-    AudioManager::SoundVolumeSet();
+    MusicPlayer::SoundVolumeSet();
 }
 
 Sequence TitleManager::AwakeCor() {
@@ -38,7 +38,7 @@ void TitleManager::LoadHome() {
 Sequence TitleManager::LoadHomeCor() {
     setShown(SetLanguage, false);
     co_await wait(1);
-    if (auto* fade = world().instance<Fade>()) fade->FadeIn(0);
+    if (auto* fade = world().instance<ScreenCover>()) fade->FadeIn(0);
     co_await wait(0.5);
     World& w = World::current();
     if (game().progress.runsPlayed == 0) {

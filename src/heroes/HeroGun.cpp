@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "heroes/PlayerStatus.h"
-#include "heroes/TotchChange.h"
+#include "heroes/HeroLevels.h"
+#include "heroes/HeroSwap.h"
 #include "platform/Physics.h"
 #include "platform/World.h"
-#include "services/SEManager.h"
+#include "services/SoundEffects.h"
 
 namespace qb {
 
@@ -88,7 +88,7 @@ void HeroGun::fire(bool front, float angle, float speed, float dx) {
 
 Sequence HeroGun::AutoShotFront() {
     for (;;) {
-        SEManager::battlese(5);
+        SoundEffects::battlese(5);
         const int level = game().progress.frontShots[size_t(data_.hero)];
         if (level >= 1 && level <= int(data_.volleys.size()))
             for (const GunShot& s : data_.volleys[size_t(level - 1)]) fire(true, s.angle, data_.frontSpeed, s.dx);

@@ -20,7 +20,7 @@ struct GunShot {
 
 // What tells one hero's gun from the other's; the firing frame is shared.
 struct GunData {
-    int hero;                                       // PlayerStatus index; fires front while in front
+    int hero;                                       // HeroLevels index; fires front while in front
     float frontBase, backBase;                      // atkspeed and magicspeed at speed level 0
     float frontSpeed;                               // units per second
     std::array<std::span<const GunShot>, 5> volleys;   // by FrontShotNum 1-5

@@ -1,12 +1,12 @@
 #include "heroes/HeroesFields.h"
 
-#include "heroes/PlayerAnimation.h"
-#include "heroes/PlayerBullet.h"
-#include "heroes/PlayerController.h"
-#include "heroes/PlayerShot.h"
-#include "heroes/PlayerShot1.h"
-#include "heroes/PlayerStatus.h"
-#include "heroes/TotchChange.h"
+#include "heroes/HeroAnimation.h"
+#include "heroes/HeroBullet.h"
+#include "heroes/HeroMovement.h"
+#include "heroes/FirstHeroGun.h"
+#include "heroes/SecondHeroGun.h"
+#include "heroes/HeroLevels.h"
+#include "heroes/HeroSwap.h"
 #include "platform/Pools.h"
 #include "platform/Registry.h"
 #include "state/SingleInstance.h"
@@ -47,16 +47,16 @@ void registerHeroesFields() {
     if (done) return;
     done = true;
     auto& f = SharedFields::instance();
-    f.addFlag("TotchChange.instance", [] { return hasInstance<TotchChange>(); });
+    f.addFlag("TotchChange.instance", [] { return hasInstance<HeroSwap>(); });
 
-    addGunFields<PlayerShot>();
-    addGunFields<PlayerShot1>();
+    addGunFields<FirstHeroGun>();
+    addGunFields<SecondHeroGun>();
     auto& inst = InstanceFields::instance();
-    inst.add("bulletkind", &PlayerBullet::bulletkind);
-    inst.add("ATK", &PlayerBullet::ATK);
-    inst.add("Charanum", &PlayerController::Charanum);
-    inst.add("isPush", &TotchChange::isPush);
-    inst.add("playernum", &PlayerAnimation::playernum);
+    inst.add("bulletkind", &HeroBullet::bulletkind);
+    inst.add("ATK", &HeroBullet::ATK);
+    inst.add("Charanum", &HeroMovement::Charanum);
+    inst.add("isPush", &HeroSwap::isPush);
+    inst.add("playernum", &HeroAnimation::playernum);
 }
 
 }  // namespace qb

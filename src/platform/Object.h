@@ -56,8 +56,11 @@ private:
     T* comp_ = nullptr;
 };
 
-#define QB_COMPONENT(Name)                                   \
-    static constexpr const char* kClassName = #Name;         \
+#define QB_COMPONENT(Name) QB_COMPONENT_AS(Name, Name)
+
+// `Published` is the class name scripts, dumps and scenes know the component by ("Class.field").
+#define QB_COMPONENT_AS(Name, Published)                     \
+    static constexpr const char* kClassName = #Published;    \
     const char* className() const override { return kClassName; }
 
 class Component {

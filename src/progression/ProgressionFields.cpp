@@ -4,9 +4,9 @@
 #include "state/SingleInstance.h"
 #include "progression/HomeManager.h"
 #include "progression/MissionManager.h"
-#include "progression/QuitReword.h"
+#include "progression/AwayReward.h"
 #include "progression/ShopManager.h"
-#include "progression/Tutrial.h"
+#include "progression/Tutorial.h"
 
 namespace qb {
 
@@ -18,7 +18,7 @@ void registerProgressionFields() {
     f.addFlag("ShopManager.Instance", [] { return hasInstance<ShopManager>(); });
     f.addFlag("MissionManager.instance", [] { return hasInstance<MissionManager>(); });
     f.addFlag("HomeManager.instance", [] { return hasInstance<HomeManager>(); });
-    f.addFlag("QuitReword.instance", [] { return hasInstance<QuitReword>(); });
+    f.addFlag("QuitReword.instance", [] { return hasInstance<AwayReward>(); });
 }
 
 }  // namespace qb

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "heroes/PlayerStatus.h"
+#include "heroes/HeroLevels.h"
 #include "platform/World.h"
 #include "state/SaveLoad.h"
-#include "services/SEManager.h"
+#include "services/SoundEffects.h"
 #include "state/SingleInstance.h"
 
 namespace qb {
@@ -15,7 +15,7 @@ namespace qb {
 void ShopManager::awake() { becomeInstance(*this, false); }
 
 void ShopManager::SetCount() {
-    SEManager::uise(5);
+    SoundEffects::uise(5);
     game().progress.gems += 1;
     game().progress.shop.freeGemsTaken += 1;
     game().progress.shop.freeGemDay = World::current().clock().localDate();

@@ -2,9 +2,9 @@
 
 #include "platform/Registry.h"
 #include "state/SingleInstance.h"
-#include "services/AudioManager.h"
-#include "services/ChooseLanguage.h"
-#include "services/SEManager.h"
+#include "services/MusicPlayer.h"
+#include "services/LanguageChoice.h"
+#include "services/SoundEffects.h"
 
 namespace qb {
 
@@ -13,8 +13,8 @@ void registerServicesFields() {
     if (done) return;
     done = true;
     auto& f = SharedFields::instance();
-    f.addFlag("AudioManager.Instance", [] { return hasInstance<AudioManager>(); });
-    f.addFlag("SEManager.instance", [] { return hasInstance<SEManager>(); });
+    f.addFlag("AudioManager.Instance", [] { return hasInstance<MusicPlayer>(); });
+    f.addFlag("SEManager.instance", [] { return hasInstance<SoundEffects>(); });
 }
 
 }  // namespace qb

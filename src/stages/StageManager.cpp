@@ -1,6 +1,6 @@
 #include "stages/StageManager.h"
 
-#include "stages/StageSummon.h"
+#include "stages/StageSummoner.h"
 #include "state/SingleInstance.h"
 
 namespace qb {
@@ -12,7 +12,7 @@ void StageManager::start() {
     if (!becomeInstance(*this, false)) return;
 }
 
-StageSummon* StageManager::script(int stage) const {
+StageSummoner* StageManager::script(int stage) const {
     switch (stage) {
         case 0: return stageSummon0.get();
         case 1: return stageSummon1.get();
@@ -23,7 +23,7 @@ StageSummon* StageManager::script(int stage) const {
 }
 
 void StageManager::SummonStart() {
-    if (StageSummon* s = script(game().run.stage)) s->StartSummon();
+    if (StageSummoner* s = script(game().run.stage)) s->StartSummon();
 }
 
 void StageManager::StartSetScoreCoinHP(int s) {

@@ -6,7 +6,7 @@
 
 namespace qb {
 
-class StageSummon;
+class StageSummoner;
 
 // The battle's second manager: starts the stage script of the current stage and owns the figures
 // that every enemy takes when it is created.
@@ -20,12 +20,12 @@ public:
     // Base tables by stage index 0-3.
 
     // Scene data: the stage scripts of stage index 0-3.
-    Ref<StageSummon> stageSummon0, stageSummon1, stageSummon2, stageSummon3;
+    Ref<StageSummoner> stageSummon0, stageSummon1, stageSummon2, stageSummon3;
 
     void start() override;
 
     // The script of stage index `stage`, or nullptr outside 0-3 or when the scene has none.
-    StageSummon* script(int stage) const;
+    StageSummoner* script(int stage) const;
 
     void SummonStart();
     static void StartSetScoreCoinHP(int stagenum);

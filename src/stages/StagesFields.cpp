@@ -1,7 +1,7 @@
 #include "stages/StagesFields.h"
 
 #include "platform/Registry.h"
-#include "stages/StageSummon0.h"
+#include "stages/FirstStageSummoner.h"
 
 namespace qb {
 namespace {
@@ -11,15 +11,15 @@ void addScriptFields(std::string_view cls) {
     auto& f = InstanceFields::instance();
     auto add = [&](std::string_view field, auto member) {
         f.add(cls, field, [member](const Component& c) {
-            return InstanceFields::toValue(static_cast<const StageSummon&>(c).*member);
+            return InstanceFields::toValue(static_cast<const StageSummoner&>(c).*member);
         });
     };
-    add("SummonAllCount", &StageSummon::SummonAllCount);
-    add("summon_count_now", &StageSummon::summon_count_now);
-    add("summon_time", &StageSummon::summon_time);
-    add("pop_num", &StageSummon::pop_num);
-    add("SummonMimic", &StageSummon::SummonMimic);
-    add("MagicCircleStock", &StageSummon::MagicCircleStock);
+    add("SummonAllCount", &StageSummoner::SummonAllCount);
+    add("summon_count_now", &StageSummoner::summon_count_now);
+    add("summon_time", &StageSummoner::summon_time);
+    add("pop_num", &StageSummoner::pop_num);
+    add("SummonMimic", &StageSummoner::SummonMimic);
+    add("MagicCircleStock", &StageSummoner::MagicCircleStock);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void registerStagesFields() {
     static bool done = false;
     if (done) return;
     done = true;
-    addScriptFields(StageSummon0::kClassName);
+    addScriptFields(FirstStageSummoner::kClassName);
 }
 
 }  // namespace qb

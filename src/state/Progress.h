@@ -6,7 +6,7 @@
 namespace qb {
 
 // The away reward: a duration chosen at home, ready at a wall-clock moment.
-struct AwayReward {
+struct AwayRewardState {
     DateTime readyAt;          // UTC moment the running reward becomes ready
     int duration = 0;          // chosen duration, index 0-4
     int status = 0;            // 0 idle, 1 running, 2 ready
@@ -50,7 +50,7 @@ struct Progress {
         500,    1000,   2000,   5000,   10000,  20000,  30000,  50000,  70000,  90000,  110000, 140000,
         170000, 200000, 250000, 300000, 350000, 400000, 450000, 500000, 550000, 600000, 700000};
     bool reviewDue = false;
-    AwayReward away;
+    AwayRewardState away;
     ShopState shop;
 };
 

@@ -1,10 +1,10 @@
 #include <vector>
 
 #include "support/Game.h"
-#include "drops/DropCoin.h"
-#include "drops/DropEXP.h"
+#include "drops/CoinDrop.h"
+#include "drops/ExpOrbDrop.h"
 #include "drops/DropFall.h"
-#include "drops/ExpCoinManager.h"
+#include "drops/DropMaker.h"
 #include "heroes/HeroBattle.h"
 #include "platform/Widgets.h"
 
@@ -33,9 +33,9 @@ TEST_F(DropPools, DropsFallEachStepAndParkAtTheirLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "from " << c.startY << " for " << c.steps);
-        ExpCoinManager::DropCoinMake({kAside.x, c.startY, 0}, 1);
-        ExpCoinManager::DropExpMake({-kAside.x, c.startY, 0}, 1);
-        ExpCoinManager::DropMasekiMake({kAside.x + 100, c.startY, 0});
+        DropMaker::DropCoinMake({kAside.x, c.startY, 0}, 1);
+        DropMaker::DropExpMake({-kAside.x, c.startY, 0}, 1);
+        DropMaker::DropMasekiMake({kAside.x + 100, c.startY, 0});
         const Object* drops[] = {qb::testing::game().battle.coinDrops.back().get(), qb::testing::game().battle.expDrops.back().get(),
                                  qb::testing::game().battle.gemDrops.back().get()};
         frames(c.steps);
@@ -50,30 +50,30 @@ TEST_F(DropPools, DropsFallEachStepAndParkAtTheirLine) {
 // drop goes to the battle canvas's third place, above the backgrounds.
 TEST_F(DropPools, MakersReuseParkedDropsAndGrowOnlyWhenNoneIsFree) {
     auto& coins = qb::testing::game().battle.coinDrops;
-    ExpCoinManager::DropCoinMake(kAside, 3);
+    DropMaker::DropCoinMake(kAside, 3);
     ASSERT_EQ(coins.size(), 1u);
     Object& first = *coins[0];
-    EXPECT_EQ(first.get<DropCoin>()->CoinNum, 3);
-    EXPECT_EQ(first.siblingIndex(), ExpCoinManager::kDropChildIndex);
-    ExpCoinManager::DropCoinMake(kAside, 4);   // the first is still falling
+    EXPECT_EQ(first.get<CoinDrop>()->CoinNum, 3);
+    EXPECT_EQ(first.siblingIndex(), DropMaker::kDropChildIndex);
+    DropMaker::DropCoinMake(kAside, 4);   // the first is still falling
     EXPECT_EQ(coins.size(), 2u);
     frames(1);
     first.position = DropFall::kPark;
-    ExpCoinManager::DropCoinMake({-kAside.x, 0, 0}, 5);
+    DropMaker::DropCoinMake({-kAside.x, 0, 0}, 5);
     EXPECT_EQ(coins.size(), 2u);
     EXPECT_EQ(first.position, (Vec3{-kAside.x, 0, 0}));
-    EXPECT_EQ(first.get<DropCoin>()->CoinNum, 5);
-    EXPECT_EQ(first.siblingIndex(), ExpCoinManager::kDropChildIndex);
+    EXPECT_EQ(first.get<CoinDrop>()->CoinNum, 5);
+    EXPECT_EQ(first.siblingIndex(), DropMaker::kDropChildIndex);
 
     // Warm pools stop growing: a steady rain of drops lost at the bottom keeps each pool at the
     // number falling at once.
     for (int n = 0; n < 30; ++n) {
-        ExpCoinManager::DropExpMake(kAside, 1);
+        DropMaker::DropExpMake(kAside, 1);
         frames(25);
     }
     const size_t warm = qb::testing::game().battle.expDrops.size();
     for (int n = 0; n < 30; ++n) {
-        ExpCoinManager::DropExpMake(kAside, 1);
+        DropMaker::DropExpMake(kAside, 1);
         frames(25);
     }
     EXPECT_EQ(qb::testing::game().battle.expDrops.size(), warm);
@@ -83,18 +83,18 @@ TEST_F(DropPools, MakersReuseParkedDropsAndGrowOnlyWhenNoneIsFree) {
 // pop-up at scale 0 is reused.
 TEST_F(DropPools, ScorePopUpsAnimateAndAreReusedOnceShrunk) {
     auto& pops = qb::testing::game().battle.scorePopups;
-    for (int s : {150, 20, 7}) ExpCoinManager::ScoreMake(s, kAside);
+    for (int s : {150, 20, 7}) DropMaker::ScoreMake(s, kAside);
     ASSERT_EQ(pops.size(), 3u);
     EXPECT_EQ(pops[0]->findInChildren<Label>()->text(), "+150");
     EXPECT_EQ(pops[2]->findInChildren<Label>()->text(), "+7");
     run(0.5);
     EXPECT_EQ(pops[0]->scale, (Vec3{1, 1, 1}));
-    ExpCoinManager::ScoreMake(1, kAside);
+    DropMaker::ScoreMake(1, kAside);
     EXPECT_EQ(pops.size(), 4u);
     run(0.6);   // the first three have shrunk to nothing
     EXPECT_EQ(pops[0]->scale, (Vec3{0, 0, 0}));
     EXPECT_EQ(pops[0]->position, DropFall::kPark);
-    ExpCoinManager::ScoreMake(99, {-50, 50, 0});
+    DropMaker::ScoreMake(99, {-50, 50, 0});
     EXPECT_EQ(pops.size(), 4u);
     EXPECT_EQ(pops[0]->position, (Vec3{-50, 50, 0}));
     EXPECT_EQ(pops[0]->findInChildren<Label>()->text(), "+99");

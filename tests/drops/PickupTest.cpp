@@ -1,11 +1,11 @@
 #include "support/Game.h"
-#include "drops/DropCoin.h"
-#include "drops/DropEXP.h"
+#include "drops/CoinDrop.h"
+#include "drops/ExpOrbDrop.h"
 #include "drops/DropFall.h"
-#include "drops/ExpCoinManager.h"
+#include "drops/DropMaker.h"
 #include "heroes/HeroBattle.h"
-#include "heroes/PlayerAnimation.h"
-#include "heroes/PlayerStatus.h"
+#include "heroes/HeroAnimation.h"
+#include "heroes/HeroLevels.h"
 #include "platform/Widgets.h"
 
 namespace qb::testing {
@@ -27,10 +27,10 @@ protected:
 
 // A coin flies into the hero whose zone it touched and is counted 0.3 s later, with its sound.
 TEST_F(Pickup, ACoinFliesIntoItsHeroAndIsCountedOnArrival) {
-    ExpCoinManager::DropCoinMake(onZone(1), 7);
+    DropMaker::DropCoinMake(onZone(1), 7);
     Object& coin = *qb::testing::game().battle.coinDrops.back();
     frames(1);
-    EXPECT_TRUE(coin.get<DropCoin>()->Get);
+    EXPECT_TRUE(coin.get<CoinDrop>()->Get);
     EXPECT_EQ(coin.parent(), &marker(1));
     run(0.2);
     EXPECT_EQ(qb::testing::game().run.coins, 0);
@@ -38,7 +38,7 @@ TEST_F(Pickup, ACoinFliesIntoItsHeroAndIsCountedOnArrival) {
     EXPECT_EQ(qb::testing::game().run.coins, 7);
     EXPECT_EQ(label("GameManager.CoinText").text(), "7");
     EXPECT_EQ(count(sounds(), "battlese:1"), 1);
-    EXPECT_FALSE(coin.get<DropCoin>()->Get);
+    EXPECT_FALSE(coin.get<CoinDrop>()->Get);
     EXPECT_EQ(coin.parent(), &canvas());
     EXPECT_EQ(coin.position, DropFall::kPark);
     EXPECT_EQ(coin.scale, (Vec3{1, 1, 1}));
@@ -46,7 +46,7 @@ TEST_F(Pickup, ACoinFliesIntoItsHeroAndIsCountedOnArrival) {
 
 // Once the result window is open a coin in flight is not counted: it stays on the hero.
 TEST_F(Pickup, ACoinArrivingAfterTheResultOpensIsNotCounted) {
-    ExpCoinManager::DropCoinMake(onZone(0), 7);
+    DropMaker::DropCoinMake(onZone(0), 7);
     Object& coin = *qb::testing::game().battle.coinDrops.back();
     frames(1);
     qb::testing::game().run.state = GameState::Clear;
@@ -54,7 +54,7 @@ TEST_F(Pickup, ACoinArrivingAfterTheResultOpensIsNotCounted) {
     EXPECT_EQ(qb::testing::game().run.coins, 0);
     EXPECT_EQ(label("GameManager.CoinText").text(), "0");
     EXPECT_EQ(count(sounds(), "battlese:1"), 0);
-    EXPECT_TRUE(coin.get<DropCoin>()->Get);
+    EXPECT_TRUE(coin.get<CoinDrop>()->Get);
     EXPECT_EQ(coin.parent(), &marker(0));
     EXPECT_FLOAT_EQ(coin.scale.x, 0.8f);
 }
@@ -73,7 +73,7 @@ TEST_F(Pickup, OrbsGoToTheFrontHeroOrTheOtherWhileAFallIsShown) {
         qb::testing::game().heroes.level = {1, 1};
         qb::testing::game().heroes.front = c.front;
         qb::testing::game().heroes.fallShowing = c.falling;
-        ExpCoinManager::DropExpMake(onZone(c.zone), 16);
+        DropMaker::DropExpMake(onZone(c.zone), 16);
         frames(1);
         qb::testing::game().heroes.fallShowing = false;
         run(0.4);
@@ -86,7 +86,7 @@ TEST_F(Pickup, OrbsGoToTheFrontHeroOrTheOtherWhileAFallIsShown) {
 
 // A gem is counted the moment it touches a zone, with no flight and no sound.
 TEST_F(Pickup, AGemIsCountedAtOnce) {
-    ExpCoinManager::DropMasekiMake(onZone(1));
+    DropMaker::DropMasekiMake(onZone(1));
     frames(1);
     EXPECT_EQ(qb::testing::game().run.gems, 1);
     EXPECT_EQ(label("GameManager.MasekiText").text(), "1");

@@ -2,10 +2,10 @@
 
 #include "support/Game.h"
 #include "content/Content.h"
-#include "drops/ExpCoinManager.h"
+#include "drops/DropMaker.h"
 #include "enemies/MonsterHP.h"
-#include "flow/Fade.h"
-#include "flow/GameManager.h"
+#include "flow/ScreenCover.h"
+#include "flow/RunManager.h"
 #include "stages/StageManager.h"
 #include "platform/Registry.h"
 #include "platform/World.h"

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "support/Game.h"
-#include "drops/ExpCoinManager.h"
+#include "drops/DropMaker.h"
 #include "enemies/MonsterAction.h"
-#include "heroes/PlayerAnimation.h"
+#include "heroes/HeroAnimation.h"
 #include "EnemyBattle.h"
 
 namespace qb::testing {
@@ -32,7 +32,7 @@ class BulletOnHero : public EnemyBattle, public ::testing::WithParamInterface<Bu
 TEST_P(BulletOnHero, FellsOnlyTheFrontHero) {
     const BulletCase& c = GetParam();
     if (c.front == 1) {
-        World::current().instance<TotchChange>()->ChangeButton();
+        World::current().instance<HeroSwap>()->ChangeButton();
         run(0.5);   // the heroes have changed rows
         ASSERT_EQ(qb::testing::game().heroes.front, 1);
     }

@@ -6,15 +6,15 @@
 #include "support/Game.h"
 #include "content/Content.h"
 #include "enemies/MonsterHP.h"
-#include "flow/Fade.h"
-#include "flow/GameManager.h"
+#include "flow/ScreenCover.h"
+#include "flow/RunManager.h"
 #include "stages/StageManager.h"
-#include "heroes/PlayerStatus.h"
-#include "heroes/TotchChange.h"
+#include "heroes/HeroLevels.h"
+#include "heroes/HeroSwap.h"
 #include "platform/Physics.h"
 #include "platform/Registry.h"
 #include "platform/World.h"
-#include "stages/StageSummon.h"
+#include "stages/StageSummoner.h"
 #include "support/TestWorld.h"
 
 namespace qb::testing {
@@ -34,7 +34,7 @@ protected:
         t.fps = kFps;
         w.loadSceneNow("Battle");
         ASSERT_TRUE(runUntil([] { return qb::testing::game().run.state == GameState::Play; }, 10));
-        if (StageSummon* s = World::current().instance<StageManager>()->stageSummon0.get()) s->stopAllSequences();
+        if (StageSummoner* s = World::current().instance<StageManager>()->stageSummon0.get()) s->stopAllSequences();
     }
     // The screen cover keeps its handle past its world; the next world could resolve it.
     void TearDown() override {  }

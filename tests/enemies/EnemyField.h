@@ -11,9 +11,9 @@
 #include "content/battle/BattleParts.h"
 #include "enemies/EnemiesFields.h"
 #include "flow/FlowFields.h"
-#include "flow/GameManager.h"
+#include "flow/RunManager.h"
 #include "stages/StageManager.h"
-#include "heroes/TotchChange.h"
+#include "heroes/HeroSwap.h"
 #include "platform/Physics.h"
 #include "platform/Registry.h"
 #include "platform/World.h"
@@ -49,7 +49,7 @@ protected:
         w.registerScene("EnemyField", [this](World& w) { build(w); });
         w.loadSceneNow("EnemyField");
         t.frame();
-        World::current().instance<GameManager>()->stopAllSequences();
+        World::current().instance<RunManager>()->stopAllSequences();
         qb::testing::game().run.phase = 1;
         qb::testing::game().run.stage = 0;
         qb::testing::game().figures.enemyHp = 3;
@@ -67,7 +67,7 @@ protected:
     void build(World& w) {
         canvas = &w.create("BattleCanvas");
         Object& manager = w.create("GameManager");
-        auto& gm = manager.add<GameManager>();
+        manager.add<RunManager>();
         game().battle.canvas = canvas;
         for (int h = 0; h < 2; ++h) {
             Object& marker = w.create(h == 0 ? "PlayerPosition[0]" : "PlayerPosition[1]", canvas);

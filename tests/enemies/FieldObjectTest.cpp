@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "support/Game.h"
-#include "drops/DropCoin.h"
-#include "drops/ExpCoinManager.h"
+#include "drops/CoinDrop.h"
+#include "drops/DropMaker.h"
 #include "enemies/ObjectHP.h"
 #include "enemies/ObjectMove.h"
 #include "EnemyField.h"
@@ -46,7 +46,7 @@ TEST_F(EnemyField, ChestWithoutOpeningFramesDropsAtOnce) {
         qb::testing::game().battle.coinDrops.clear();
         Object& o = w.instantiate(w.templ(c.path), canvas);
         o.position = {100, 300, 0};
-        TresureChest& chest = *o.get<TresureChest>();
+        TreasureChest& chest = *o.get<TreasureChest>();
         chest.OpenSprite.clear();
         chest.COIN = 7;
         run(0.5);
@@ -58,7 +58,7 @@ TEST_F(EnemyField, ChestWithoutOpeningFramesDropsAtOnce) {
         for (const ObjRef& coin : qb::testing::game().battle.coinDrops) {
             EXPECT_LE(std::abs(coin->position.x - at.x), 20);
             EXPECT_LE(std::abs(coin->position.y - at.y), 20);
-            EXPECT_EQ(coin->get<DropCoin>()->CoinNum, 7);
+            EXPECT_EQ(coin->get<CoinDrop>()->CoinNum, 7);
         }
     }
 }

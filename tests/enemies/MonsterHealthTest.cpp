@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "support/Game.h"
-#include "drops/DropCoin.h"
-#include "drops/ExpCoinManager.h"
+#include "drops/CoinDrop.h"
+#include "drops/DropMaker.h"
 #include "effects/DeathEffectManager.h"
 #include "enemies/MonsterHP.h"
 #include "enemies/ObjectHP.h"
@@ -205,7 +205,7 @@ TEST_F(EnemyField, ChestFallsThenOpensOnItsSecondHitInTheFirstStage) {
     for (const ObjRef& coin : qb::testing::game().battle.coinDrops) {
         EXPECT_LE(std::abs(coin->position.x - opened.x), 20);
         EXPECT_LE(coin->position.y, opened.y + 20);   // placed within 20, falling since
-        EXPECT_EQ(coin->get<DropCoin>()->CoinNum, 4);
+        EXPECT_EQ(coin->get<CoinDrop>()->CoinNum, 4);
     }
 }
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/BGSlide.h"
+#include "flow/BackgroundScroll.h"
 #include "flow/BattleWorld.h"
 #include "platform/Widgets.h"
 
 namespace qb::testing {
 namespace {
 
-std::vector<BGSlide*> slides(World& w) {
-    std::vector<BGSlide*> out;
+std::vector<BackgroundScroll*> slides(World& w) {
+    std::vector<BackgroundScroll*> out;
     w.forEachComponent([&](Component& c) {
-        if (auto* s = dynamic_cast<BGSlide*>(&c)) out.push_back(s);
+        if (auto* s = dynamic_cast<BackgroundScroll*>(&c)) out.push_back(s);
     });
     return out;
 }
@@ -25,7 +25,7 @@ TEST(BattleBackground, ShowsTheCurrentStagesPicture) {
         const Sprite expected = b.w.sprites().find("bg" + std::to_string(stage));
         ASSERT_TRUE(expected.valid());
         ASSERT_FALSE(slides(b.w).empty());
-        for (BGSlide* s : slides(b.w)) EXPECT_EQ(s->image->sprite, expected) << "stage " << stage;
+        for (BackgroundScroll* s : slides(b.w)) EXPECT_EQ(s->image->sprite, expected) << "stage " << stage;
     }
 }
 
@@ -49,7 +49,7 @@ TEST(BattleBackground, TheTilesStayOneTileApartAndCoverTheScreen) {
         auto s = slides(b.w);
         ASSERT_EQ(s.size(), 2u);
         float bottom = 1e9f, top = -1e9f, height = 0;
-        for (BGSlide* slide : s) {
+        for (BackgroundScroll* slide : s) {
             const Object& o = slide->object();
             height = std::fabs(slide->image->size.y * o.worldScale().y);
             bottom = std::min(bottom, o.worldPosition().y - height / 2);

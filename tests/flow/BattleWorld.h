@@ -9,12 +9,12 @@
 #include "support/Game.h"
 #include "content/Content.h"
 #include "enemies/MonsterHP.h"
-#include "flow/GameManager.h"
+#include "flow/RunManager.h"
 #include "stages/StageManager.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
-#include "stages/StageSummon.h"
+#include "stages/StageSummoner.h"
 #include "support/TestWorld.h"
 
 namespace qb::testing {
@@ -54,8 +54,8 @@ struct BattleWorld {
     double now() const { return w.sceneTime(); }
     double frameTime() const { return 1.0 / t.fps; }
 
-    GameManager& gm() const { return *World::current().instance<GameManager>(); }
-    StageSummon& script() const { return *World::current().instance<StageManager>()->stageSummon0; }
+    RunManager& gm() const { return *World::current().instance<RunManager>(); }
+    StageSummoner& script() const { return *World::current().instance<StageManager>()->stageSummon0; }
 
     // Sound and music calls since the last call, as the driver writes them ("bgm:4", "endbgm").
     std::vector<std::string> sounds() {

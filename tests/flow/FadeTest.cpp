@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/Fade.h"
+#include "flow/ScreenCover.h"
 #include "platform/Widgets.h"
 #include "support/TestWorld.h"
 
@@ -8,12 +8,12 @@ namespace {
 
 struct FadeFixture : ::testing::Test {
     qb::testing::TestWorld t;
-    qb::Fade* fade = nullptr;
+    qb::ScreenCover* fade = nullptr;
 
     void SetUp() override {
         qb::Object& o = t.world.create("Fade");
         o.add<qb::Panel>().size = {100, 100};
-        fade = &o.add<qb::Fade>();
+        fade = &o.add<qb::ScreenCover>();
         t.frame();
     }
     void TearDown() override {  }
@@ -44,7 +44,7 @@ TEST_F(FadeFixture, ANewFadeTakesOverFromTheCurrentCover) {
 
 TEST_F(FadeFixture, ASecondCopyRemovesItselfAndTimeZeroCoversAtOnce) {
     qb::Object& again = t.world.create("Fade");
-    again.add<qb::Fade>();
+    again.add<qb::ScreenCover>();
     t.frame();
     EXPECT_FALSE(again.alive());
     EXPECT_TRUE(fade->object().persistent);

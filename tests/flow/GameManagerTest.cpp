@@ -2,8 +2,8 @@
 
 #include "support/Game.h"
 #include "flow/BattleWorld.h"
-#include "heroes/PlayerAnimation.h"
-#include "heroes/PlayerStatus.h"
+#include "heroes/HeroAnimation.h"
+#include "heroes/HeroLevels.h"
 #include "platform/Widgets.h"
 #include "progression/HomeManager.h"
 
@@ -60,13 +60,13 @@ TEST(GameManagerRun, LevelUpPopUpRisesOverTheHeroThatLevelled) {
             if (o->alive() && o->name() == "LvUPPoP") out.push_back(o);
         return out;
     };
-    PlayerStatus::GetEXP(1, qb::testing::game().heroes.expToLevel[1]);
+    HeroLevels::GetEXP(1, qb::testing::game().heroes.expToLevel[1]);
     ASSERT_EQ(popUps().size(), 1u);
     Object& first = *popUps()[0];
     EXPECT_EQ(first.position, Vec3(0, 150, 0));
     EXPECT_FLOAT_EQ(first.scale.x, 0.8f);
     b.t.run(0.4);
-    PlayerStatus::GetEXP(1, qb::testing::game().heroes.expToLevel[1]);
+    HeroLevels::GetEXP(1, qb::testing::game().heroes.expToLevel[1]);
     EXPECT_EQ(popUps().size(), 2u) << "each level shows its own";
     EXPECT_GT(first.scale.x, 0.8f);
     b.t.run(0.45);
@@ -80,16 +80,16 @@ TEST(GameManagerRun, LevelUpPopUpRisesOverTheHeroThatLevelled) {
 TEST(GameManagerRun, CountersAddAndTheirLabelsFollow) {
     BattleWorld b;
     ASSERT_TRUE(b.runToPlay());
-    GameManager& gm = b.gm();
+    RunManager& gm = b.gm();
     struct Case {
-        void (GameManager::*add)(int);
+        void (RunManager::*add)(int);
         const int& counter;
         const char* label;
     };
     const Case cases[] = {
-        {&GameManager::GetCoinCount, qb::testing::game().run.coins, "GameManager.CoinText"},
-        {&GameManager::GetScoreCount, qb::testing::game().run.score, "GameManager.ScoreText"},
-        {&GameManager::GetMasekiCount, qb::testing::game().run.gems, "GameManager.MasekiText"},
+        {&RunManager::GetCoinCount, qb::testing::game().run.coins, "GameManager.CoinText"},
+        {&RunManager::GetScoreCount, qb::testing::game().run.score, "GameManager.ScoreText"},
+        {&RunManager::GetMasekiCount, qb::testing::game().run.gems, "GameManager.MasekiText"},
     };
     for (const Case& c : cases) {
         (gm.*c.add)(7);
@@ -124,12 +124,12 @@ TEST(GameManagerRun, NextStageOpensOnlyFromTheHighestOpenStageAtAThousand) {
 TEST(GameManagerRun, ASecondManagerGivesWay) {
     BattleWorld b;
     b.t.frame();
-    GameManager* first = World::current().instance<GameManager>();
+    RunManager* first = World::current().instance<RunManager>();
     Object& again = b.w.create("GameManager");
-    again.add<GameManager>();
+    again.add<RunManager>();
     b.t.frame();
     EXPECT_FALSE(again.alive());
-    EXPECT_EQ(World::current().instance<GameManager>(), first);
+    EXPECT_EQ(World::current().instance<RunManager>(), first);
     EXPECT_TRUE(b.runToPlay()) << "the first one runs on";
 }
 

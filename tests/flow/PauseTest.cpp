@@ -3,7 +3,7 @@
 #include "support/Game.h"
 #include "flow/BattleWorld.h"
 #include "flow/PauseWindow.h"
-#include "heroes/PlayerAnimation.h"
+#include "heroes/HeroAnimation.h"
 
 namespace qb::testing {
 namespace {
@@ -60,16 +60,16 @@ TEST(Pause, StopsTimeAndCloseResumesWithTheSwapButtonOnTheChosenSide) {
 
 TEST(Pause, RetryReloadsTheBattleAndHomeLoadsTheHomeScreenAfterTheCover) {
     struct Case {
-        void (GameManager::*press)();
+        void (RunManager::*press)();
         bool fromPause;
         const char* scene;
         GameState stateAfter;
     };
     const Case cases[] = {
-        {&GameManager::PushRetry, true, "Battle", GameState::Wait},
-        {&GameManager::ResaultPushRetry, false, "Battle", GameState::Wait},
-        {&GameManager::PushBackHome, true, "Home", GameState::Wait},
-        {&GameManager::ResaultPushBackHome, false, "Home", GameState::Wait},
+        {&RunManager::PushRetry, true, "Battle", GameState::Wait},
+        {&RunManager::ResaultPushRetry, false, "Battle", GameState::Wait},
+        {&RunManager::PushBackHome, true, "Home", GameState::Wait},
+        {&RunManager::ResaultPushBackHome, false, "Home", GameState::Wait},
     };
     for (const Case& c : cases) {
         BattleWorld b;
@@ -92,7 +92,7 @@ TEST(Pause, RetryReloadsTheBattleAndHomeLoadsTheHomeScreenAfterTheCover) {
         EXPECT_EQ(qb::testing::game().run.state, c.stateAfter) << c.scene;
         if (std::string(c.scene) == "Battle") {
             EXPECT_FALSE(before.alive());
-            EXPECT_TRUE((World::current().instance<GameManager>() != nullptr));
+            EXPECT_TRUE((World::current().instance<RunManager>() != nullptr));
             EXPECT_TRUE(b.runToPlay()) << "the run starts over";
         }
     }

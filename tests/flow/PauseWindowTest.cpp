@@ -6,13 +6,13 @@
 #include "support/Game.h"
 #include "flow/BattleWorld.h"
 #include "flow/PauseWindow.h"
-#include "heroes/PlayerStatus.h"
-#include "services/AudioManager.h"
+#include "heroes/HeroLevels.h"
+#include "services/MusicPlayer.h"
 
 namespace qb::testing {
 namespace {
 
-using G = GameManager;
+using G = RunManager;
 
 bool shown(const ObjRef& o) { return o && o->scale == Vec3(1, 1, 1); }
 bool hidden(const ObjRef& o) { return o && o->scale == Vec3(0, 0, 0); }

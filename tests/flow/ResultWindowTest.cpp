@@ -5,19 +5,19 @@
 
 #include "support/Game.h"
 #include "flow/BattleWorld.h"
-#include "flow/ResaultWindow.h"
-#include "heroes/PlayerAnimation.h"
-#include "heroes/PlayerStatus.h"
-#include "heroes/TotchChange.h"
-#include "progression/AdsReword.h"
+#include "flow/ResultWindow.h"
+#include "heroes/HeroAnimation.h"
+#include "heroes/HeroLevels.h"
+#include "heroes/HeroSwap.h"
+#include "progression/BonusReward.h"
 #include "progression/HomeManager.h"
 
 namespace qb::testing {
 namespace {
 
-using G = GameManager;
-using P = PlayerStatus;
-using R = ResaultWindow;
+using G = RunManager;
+using P = HeroLevels;
+using R = ResultWindow;
 
 bool shown(const ObjRef& o) { return o && o->scale == Vec3(1, 1, 1); }
 bool hidden(const ObjRef& o) { return o && o->scale == Vec3(0, 0, 0); }
@@ -43,7 +43,7 @@ void startQuietRun(BattleWorld& b, Takings run) {
 void strikeFront(BattleWorld& b) {
     Object* hero = b.w.find(qb::testing::game().heroes.front == 0 ? "Player" : "Player1");
     ASSERT_NE(hero, nullptr);
-    hero->get<PlayerAnimation>()->DirectAttack();
+    hero->get<HeroAnimation>()->DirectAttack();
 }
 
 // The run ends as the heroes end it: the front hero falls, the other takes the front and falls too.
@@ -151,7 +151,7 @@ TEST(ResultWindow, OffersItsBonusOnRunsTwoSixTenAndGrantsItOnce) {
         qb::testing::game().progress.gems = 3;
         startQuietRun(b, {c.coins, 300, 2, 4});
         endRunAndShowWindow(b);
-        R& window = *World::current().instance<ResaultWindow>();
+        R& window = *World::current().instance<ResultWindow>();
         EXPECT_EQ(shown(window.RewordObj), c.offered);
         EXPECT_EQ(qb::testing::game().windows.resultBonus, c.offered ? 1 : 0);
         EXPECT_EQ(qb::testing::game().windows.resultBonusOpen, c.offered);
@@ -239,13 +239,13 @@ TEST(ResultWindow, ButtonsLeadToTheNextRunHomeOrTheBoards) {
 TEST(ResultWindow, ASecondWindowGivesWay) {
     BattleWorld b;
     b.t.frame();
-    R* first = World::current().instance<ResaultWindow>();
+    R* first = World::current().instance<ResultWindow>();
     ASSERT_NE(first, nullptr);
     Object& again = b.w.create("Again");
     again.add<R>();
     b.t.frame();
     EXPECT_FALSE(again.alive());
-    EXPECT_EQ(World::current().instance<ResaultWindow>(), first);
+    EXPECT_EQ(World::current().instance<ResultWindow>(), first);
 }
 
 // Without the home screen the shop's and the away reward's kinds have nothing to grant.
@@ -263,7 +263,7 @@ TEST(BonusRouting, PaysTheResultBonusAndNothingForOtherKindsInBattle) {
         qb::testing::game().windows.resultBonusCoins = 70;
         qb::testing::game().windows.resultBonus = 1;
         qb::testing::game().windows.bonusKind = c.type;
-        AdsReword::ShowRewardResult();
+        BonusReward::ShowRewardResult();
         EXPECT_EQ(qb::testing::game().progress.coins, c.coins) << "kind " << c.type;
         EXPECT_EQ(qb::testing::game().progress.gems, c.gems) << "kind " << c.type;
         EXPECT_EQ(qb::testing::game().windows.resultBonus, c.state) << "kind " << c.type;

@@ -5,8 +5,8 @@
 #include "support/Game.h"
 #include "flow/BattleWorld.h"
 #include "flow/PauseWindow.h"
-#include "heroes/EXPGauge.h"
-#include "heroes/PlayerStatus.h"
+#include "heroes/ExpGauge.h"
+#include "heroes/HeroLevels.h"
 #include "platform/Widgets.h"
 
 namespace qb::testing {
@@ -19,7 +19,7 @@ std::string textOf(World& w, const char* name) {
 }
 
 // The direction label under the UI canvas, or nullptr.
-Label* directionLabel(const GameManager& gm) {
+Label* directionLabel() {
     for (Object* o : game().battle.uiCanvas->children())
         if (o->alive() && o->name() == "DirectionObj") return o->get<Label>();
     return nullptr;
@@ -33,7 +33,7 @@ TEST(RunStart, ReadyThenStartThenPlayAboutFourSecondsAfterTheSceneLoads) {
     } ready, start, play;
     while (qb::testing::game().run.state != GameState::Play && b.now() < 6) {
         b.t.frame();
-        Label* l = directionLabel(b.gm());
+        Label* l = directionLabel();
         if (l && l->text() == "Ready..." && ready.at < 0) ready = {b.now(), l->object().scale.x};
         if (l && l->text() == "START" && start.at < 0) start = {b.now(), l->object().scale.x};
     }
@@ -47,7 +47,7 @@ TEST(RunStart, ReadyThenStartThenPlayAboutFourSecondsAfterTheSceneLoads) {
     // Both grow from nothing.
     EXPECT_LT(ready.scale, 0.2f);
     EXPECT_LT(start.scale, 0.3f);
-    EXPECT_EQ(directionLabel(b.gm()), nullptr) << "the label goes when the run starts";
+    EXPECT_EQ(directionLabel(), nullptr) << "the label goes when the run starts";
     const auto sounds = b.sounds();
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "bgm:0"), sounds.end()) << "stage music";
 }
@@ -78,7 +78,7 @@ TEST(RunStart, ResetsTheRunStateLeftByTheLastRun) {
     EXPECT_EQ(qb::testing::game().heroes.exp, (std::vector<int>{0, 0}));
     EXPECT_EQ(qb::testing::game().heroes.alive, (std::vector<bool>{true, true}));
     for (int h = 0; h < 2; ++h) {
-        EXPGauge* g = game().battle.expGauges[size_t(h)]->get<EXPGauge>();
+        ExpGauge* g = game().battle.expGauges[size_t(h)]->get<ExpGauge>();
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(g->slider->value, 0);
         EXPECT_EQ(g->slider->maxValue, float(qb::testing::game().heroes.expToLevel[size_t(h)]));

@@ -15,8 +15,8 @@ std::ostream& operator<<(std::ostream& os, const Figures& f) {
               << f.bossHP << ", " << f.bossScore << ", " << f.bossCoin << ", " << f.bossEXP << "}";
 }
 Figures now() {
-    using S = StageManager;
-    return {qb::testing::game().figures.enemyHp, qb::testing::game().figures.enemyScore, qb::testing::game().figures.enemyCoin, qb::testing::game().figures.enemyExp, qb::testing::game().figures.bossHp, qb::testing::game().figures.bossScore, qb::testing::game().figures.bossCoin, qb::testing::game().figures.bossExp};
+    const StageFigures& f = qb::testing::game().figures;
+    return {f.enemyHp, f.enemyScore, f.enemyCoin, f.enemyExp, f.bossHp, f.bossScore, f.bossCoin, f.bossExp};
 }
 
 TEST(StageFigures, StartFromTheStageTablesAndGrowWithWavesAndBosses) {

@@ -8,8 +8,8 @@
 #include "enemies/MonsterHP.h"
 #include "enemies/ObjectHP.h"
 #include "heroes/HeroBattle.h"
-#include "heroes/PlayerBullet.h"
-#include "heroes/PlayerStatus.h"
+#include "heroes/HeroBullet.h"
+#include "heroes/HeroLevels.h"
 #include "platform/Physics.h"
 
 namespace qb::testing {
@@ -81,8 +81,8 @@ TEST_F(BulletHits, EachKindDealsItsHerosCurrentDamage) {
         Object& b = fireAt(c.kind, m);
         frames(3);
         EXPECT_EQ(m.get<MonsterHP>()->HP, 100 - c.damage);
-        EXPECT_EQ(b.get<PlayerBullet>()->ATK, c.damage);
-        EXPECT_GE(b.position.y, PlayerBullet::kPark.y);   // parked, drifting up from the row
+        EXPECT_EQ(b.get<HeroBullet>()->ATK, c.damage);
+        EXPECT_GE(b.position.y, HeroBullet::kPark.y);   // parked, drifting up from the row
         for (const auto* pool : looks) {
             int showing = 0;
             for (const ObjRef& spark : *pool) showing += spark->position.y < 1500;
@@ -100,7 +100,7 @@ TEST_F(BulletHits, ALevelGainedInFlightCountsAtTheHit) {
         Object& b = w.instantiate(w.templ("Heroes/Bullet/Front0"), &canvas(), m.position - Vec3{0, 300, 0});
         b.get<Body>()->velocity = {0, 1500};
         frames(1);
-        if (levelInFlight) PlayerStatus::GetEXP(0, qb::testing::game().heroes.expToLevel[0]);
+        if (levelInFlight) HeroLevels::GetEXP(0, qb::testing::game().heroes.expToLevel[0]);
         frames(10);
         return 100 - m.get<MonsterHP>()->HP;
     };
@@ -123,11 +123,11 @@ TEST_F(BulletHits, TheTouchedTagDecidesTheOutcome) {
         Object& o = blocker(c.tag, {0, 500, 0});
         Object& b = fireAt(0, o);
         frames(1);
-        EXPECT_EQ(b.position.y >= PlayerBullet::kPark.y, c.stops);
+        EXPECT_EQ(b.position.y >= HeroBullet::kPark.y, c.stops);
         int atBlocker = 0, atPark = 0;
         for (const ObjRef& spark : qb::testing::game().battle.sparks[0]) {
             const Vec3 p = spark->position;
-            atPark += p == PlayerBullet::kPark + PlayerBullet::kSparkOffset;
+            atPark += p == HeroBullet::kPark + HeroBullet::kSparkOffset;
             atBlocker += std::abs(p.x) < 1 && std::abs(p.y - 500) < 60;
         }
         EXPECT_EQ(atPark, c.stops && c.sparkParked ? 1 : 0);
@@ -154,7 +154,7 @@ TEST_F(BulletHits, ChestsLoseOnePointAndDeadMonstersStillStopBullets) {
     Object& b = fireAt(0, dead);
     frames(2);
     EXPECT_EQ(dead.get<MonsterHP>()->HP, 100);
-    EXPECT_GE(b.position.y, PlayerBullet::kPark.y);
+    EXPECT_GE(b.position.y, HeroBullet::kPark.y);
 }
 
 }  // namespace

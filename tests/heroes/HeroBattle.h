@@ -7,15 +7,15 @@
 
 #include "support/Game.h"
 #include "content/Content.h"
-#include "flow/Fade.h"
-#include "flow/GameManager.h"
+#include "flow/ScreenCover.h"
+#include "flow/RunManager.h"
 #include "stages/StageManager.h"
-#include "heroes/PlayerShot.h"
-#include "heroes/PlayerShot1.h"
-#include "heroes/TotchChange.h"
+#include "heroes/FirstHeroGun.h"
+#include "heroes/SecondHeroGun.h"
+#include "heroes/HeroSwap.h"
 #include "platform/Registry.h"
 #include "platform/World.h"
-#include "stages/StageSummon.h"
+#include "stages/StageSummoner.h"
 #include "support/TestWorld.h"
 
 namespace qb::testing {
@@ -38,7 +38,7 @@ protected:
         w.loadSceneNow("Battle");
         for (int n = 0; n < 10 * kFps && qb::testing::game().run.state != GameState::Play; ++n) t.frame();
         ASSERT_EQ(qb::testing::game().run.state, GameState::Play);
-        if (StageSummon* s = World::current().instance<StageManager>()->stageSummon0.get()) s->stopAllSequences();
+        if (StageSummoner* s = World::current().instance<StageManager>()->stageSummon0.get()) s->stopAllSequences();
         sounds();
     }
     void begin() {
@@ -54,8 +54,8 @@ protected:
 
     Object& hero(int h) const { return *w.find(h == 0 ? "Player" : "Player1"); }
     Object& canvas() const { return *game().battle.canvas; }
-    PlayerShot& gun0() const { return *hero(0).get<PlayerShot>(); }
-    PlayerShot1& gun1() const { return *hero(1).get<PlayerShot1>(); }
+    FirstHeroGun& gun0() const { return *hero(0).get<FirstHeroGun>(); }
+    SecondHeroGun& gun1() const { return *hero(1).get<SecondHeroGun>(); }
 
     // Battle sounds since the last call, as the driver writes them ("battlese:5").
     std::vector<std::string> sounds() {

@@ -1,9 +1,9 @@
 #include <vector>
 
 #include "support/Game.h"
-#include "heroes/EXPGauge.h"
+#include "heroes/ExpGauge.h"
 #include "heroes/HeroBattle.h"
-#include "heroes/PlayerStatus.h"
+#include "heroes/HeroLevels.h"
 #include "platform/Widgets.h"
 
 namespace qb::testing {
@@ -39,8 +39,8 @@ TEST_F(Levelling, ExperienceRaisesOneLevelPerPickupAndKeepsTheRest) {
         Object& marker = *game().battle.heroMarkers[h];
         const size_t popupsBefore = marker.children().size();
         sounds();
-        for (int gain : c.gains) PlayerStatus::GetEXP(c.chara, gain);
-        EXPGauge& gauge = *game().battle.expGauges[h]->get<EXPGauge>();
+        for (int gain : c.gains) HeroLevels::GetEXP(c.chara, gain);
+        ExpGauge& gauge = *game().battle.expGauges[h]->get<ExpGauge>();
         EXPECT_EQ(qb::testing::game().heroes.level[h], c.level);
         EXPECT_EQ(qb::testing::game().heroes.exp[h], c.exp);
         EXPECT_EQ(gauge.slider->value, c.gauge);

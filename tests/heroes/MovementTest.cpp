@@ -1,7 +1,7 @@
 #include "support/Game.h"
 #include "heroes/HeroBattle.h"
-#include "heroes/PlayerController.h"
-#include "heroes/PlayerStatus.h"
+#include "heroes/HeroMovement.h"
+#include "heroes/HeroLevels.h"
 
 namespace qb::testing {
 namespace {
@@ -82,11 +82,11 @@ TEST_F(Movement, AFallenHeroSinksAndIgnoresTheDrag) {
     hero(1).position = {0, -600, 0};
     drag(200);   // three steps
     EXPECT_EQ(hero(0).position.x, 200);
-    EXPECT_EQ(hero(1).position, (Vec3{0, -600 - 3 * PlayerController::kSinkPerStep, 0}));
+    EXPECT_EQ(hero(1).position, (Vec3{0, -600 - 3 * HeroMovement::kSinkPerStep, 0}));
     frames(97);
-    EXPECT_FLOAT_EQ(hero(1).position.y, PlayerController::kSinkFloor);
+    EXPECT_FLOAT_EQ(hero(1).position.y, HeroMovement::kSinkFloor);
     frames(20);
-    EXPECT_FLOAT_EQ(hero(1).position.y, PlayerController::kSinkFloor);
+    EXPECT_FLOAT_EQ(hero(1).position.y, HeroMovement::kSinkFloor);
 }
 
 }  // namespace

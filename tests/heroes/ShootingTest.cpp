@@ -4,8 +4,8 @@
 
 #include "support/Game.h"
 #include "heroes/HeroBattle.h"
-#include "heroes/PlayerBullet.h"
-#include "heroes/PlayerStatus.h"
+#include "heroes/HeroBullet.h"
+#include "heroes/HeroLevels.h"
 #include "platform/Physics.h"
 
 namespace qb::testing {
@@ -202,7 +202,7 @@ TEST_F(Shooting, HeroOnesBoltsChargeInPlaceThenLaunch) {
     EXPECT_EQ(gun1().Backbulletstock.size(), before);
     std::vector<Object*> charging;
     for (Object* o : canvas().children())
-        if (auto* b = o->get<PlayerBullet>(); b && b->bulletkind == 3 && o->position.y < 0) charging.push_back(o);
+        if (auto* b = o->get<HeroBullet>(); b && b->bulletkind == 3 && o->position.y < 0) charging.push_back(o);
     ASSERT_EQ(charging.size(), 2u);
     for (Object* o : charging) {
         EXPECT_LE(std::abs(o->position.x - hero(1).position.x), 100.0f);

@@ -2,9 +2,9 @@
 
 #include "support/Game.h"
 #include "heroes/HeroBattle.h"
-#include "heroes/PlayerAnimation.h"
-#include "heroes/PlayerController.h"
-#include "heroes/PlayerStatus.h"
+#include "heroes/HeroAnimation.h"
+#include "heroes/HeroMovement.h"
+#include "heroes/HeroLevels.h"
 #include "platform/Widgets.h"
 
 namespace qb::testing {
@@ -23,7 +23,7 @@ protected:
         frames(1);
     }
     float rowOf(int h) const { return hero(h).position.y; }
-    float mask() const { return World::current().instance<TotchChange>()->Mask->fillAmount; }
+    float mask() const { return World::current().instance<HeroSwap>()->Mask->fillAmount; }
     const float kFront = float(qb::testing::game().heroes.frontRowY);
     const float kBack = float(qb::testing::game().heroes.backRowY);
 };
@@ -58,19 +58,19 @@ TEST_F(Swap, ASwapTradesRowsAndGunsThenCoolsDownForASecond) {
 TEST_F(Swap, FallsHandOverToTheSurvivorThenEndTheRun) {
     qb::testing::game().heroes.level = {3, 2};
     qb::testing::game().heroes.exp = {4, 5};
-    hero(1).get<PlayerAnimation>()->DirectAttack();   // the back hero cannot be hit
+    hero(1).get<HeroAnimation>()->DirectAttack();   // the back hero cannot be hit
     EXPECT_TRUE(qb::testing::game().heroes.alive[1]);
 
-    hero(0).get<PlayerAnimation>()->DirectAttack();
+    hero(0).get<HeroAnimation>()->DirectAttack();
     EXPECT_FALSE(qb::testing::game().heroes.alive[0]);
     frames(1);
     EXPECT_TRUE(qb::testing::game().heroes.fallShowing);
     EXPECT_DOUBLE_EQ(w.timeScale(), 0.5);
-    EXPECT_TRUE(World::current().instance<TotchChange>()->isPush);
+    EXPECT_TRUE(World::current().instance<HeroSwap>()->isPush);
     EXPECT_EQ(mask(), 1);
     EXPECT_FALSE(gun0().sequenceRunning("AutoShotFront"));
     EXPECT_TRUE(gun1().sequenceRunning("AutoShotBack"));
-    hero(0).get<PlayerAnimation>()->DirectAttack();   // a second touch during the fall is ignored
+    hero(0).get<HeroAnimation>()->DirectAttack();   // a second touch during the fall is ignored
     press();
     EXPECT_EQ(qb::testing::game().heroes.front, 0);
 
@@ -80,12 +80,12 @@ TEST_F(Swap, FallsHandOverToTheSurvivorThenEndTheRun) {
     EXPECT_EQ(qb::testing::game().heroes.front, 1);
     EXPECT_EQ(rowOf(1), kFront);
     EXPECT_TRUE(gun1().sequenceRunning("AutoShotFront"));
-    EXPECT_LE(rowOf(0), PlayerController::kSinkFloor);
+    EXPECT_LE(rowOf(0), HeroMovement::kSinkFloor);
     EXPECT_EQ(qb::testing::game().run.state, GameState::Play);
     EXPECT_EQ(qb::testing::game().heroes.level, (std::vector<int>{3, 2}));   // levels last the whole run
     EXPECT_EQ(qb::testing::game().heroes.exp, (std::vector<int>{4, 5}));
 
-    hero(1).get<PlayerAnimation>()->DirectAttack();
+    hero(1).get<HeroAnimation>()->DirectAttack();
     run(1);
     EXPECT_EQ(qb::testing::game().run.state, GameState::Play);   // not at the touch: after the fall
     run(2.5);

@@ -83,7 +83,7 @@ TEST(Buttons, ThePressGoesToTheTopmostButtonInDrawingOrder) {
     Screen s;
     int under = 0, over = 0;
     Object& window = s.w.create("ResultWindow");
-    s.button("ResultWindow.Retry", {0, 0}, &window).onClick = [&] { ++over; };
+    s.button("ResaultWindow.Retry", {0, 0}, &window).onClick = [&] { ++over; };
     s.button("GameManager.Pause", {0, 0}).onClick = [&] { ++under; };
     window.setSiblingIndex(1);   // made first, but drawn last: it covers the pause button
     s.down({0, 0});

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "support/Game.h"
-#include "heroes/PlayerStatus.h"
+#include "heroes/HeroLevels.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
-#include "progression/AdsReword.h"
+#include "progression/BonusReward.h"
 #include "progression/ProgressionFields.h"
-#include "progression/QuitReword.h"
+#include "progression/AwayReward.h"
 #include "progression/ShopManager.h"
 #include "state/PublishedFields.h"
 #include "support/TestWorld.h"
@@ -28,7 +28,7 @@ protected:
         amount = &t.world.create("QuitReword.getcointxt", &away).add<Label>();
         mask = &t.world.create("QuitReword.Mask", &away);
         mask->scale = {0, 0, 0};
-        auto& reward = away.add<QuitReword>();
+        auto& reward = away.add<AwayReward>();
         reward.getcointxt = Ref<Label>(amount);
         reward.Mask = ObjRef(mask);
         t.frame();
@@ -43,7 +43,7 @@ TEST_F(BonusKinds, TheShopsFreeGemCountsTheDay) {
     qb::testing::game().progress.gems = 4;
     qb::testing::game().progress.shop.freeGemsTaken = 1;
     qb::testing::game().windows.bonusKind = 1;
-    AdsReword::ShowRewardResult();
+    BonusReward::ShowRewardResult();
     EXPECT_EQ(qb::testing::game().progress.gems, 5);
     EXPECT_EQ(count->text(), "2/3");
     EXPECT_EQ(t.store->loadInt("HaveMaseki", -1), 5);
@@ -54,7 +54,7 @@ TEST_F(BonusKinds, TheShopsFreeGemCountsTheDay) {
 TEST_F(BonusKinds, TheAwayRewardDoubleIsMarkedAndShown) {
     qb::testing::game().progress.away.amount = 120;
     qb::testing::game().windows.bonusKind = 2;
-    AdsReword::ShowRewardResult();
+    BonusReward::ShowRewardResult();
     EXPECT_TRUE(qb::testing::game().progress.away.doubled);
     EXPECT_TRUE(t.store->loadBool("isGetReword", false));
     EXPECT_EQ(amount->text(), "240<color=#00ff00>(+120)</color>");

@@ -12,7 +12,7 @@
 #include "heroes/HeroesFields.h"
 #include "platform/Registry.h"
 #include "progression/ProgressionFields.h"
-#include "progression/QuitReword.h"
+#include "progression/AwayReward.h"
 #include "services/ServicesFields.h"
 #include "state/PublishedFields.h"
 #include "support/TestWorld.h"

@@ -5,11 +5,11 @@
 #include "progression/HomeManager.h"
 #include "progression/MissionManager.h"
 #include "progression/ProgressionFields.h"
-#include "progression/QuitReword.h"
+#include "progression/AwayReward.h"
 #include "state/SaveLoad.h"
 #include "progression/ShopManager.h"
-#include "services/AudioManager.h"
-#include "services/SEManager.h"
+#include "services/MusicPlayer.h"
+#include "services/SoundEffects.h"
 #include "services/ServicesFields.h"
 #include "state/PublishedFields.h"
 #include "support/TestWorld.h"
@@ -44,13 +44,13 @@ protected:
 TEST_F(Services, EffectsPlayOnceOnTheirTable) {
     struct Case { void (*play)(int); int num; const char* heard; };
     const Case cases[] = {
-        {SEManager::uise, 0, "ui 0; "},
-        {SEManager::uise, 7, "ui 7; "},
-        {SEManager::battlese, 2, "battle 2; "},
-        {SEManager::battlese, 9, "battle 9; "},
+        {SoundEffects::uise, 0, "ui 0; "},
+        {SoundEffects::uise, 7, "ui 7; "},
+        {SoundEffects::battlese, 2, "battle 2; "},
+        {SoundEffects::battlese, 9, "battle 9; "},
     };
     TestWorld tw;
-    tw.world.create("SE").add<SEManager>();
+    tw.world.create("SE").add<SoundEffects>();
     tw.frame();
     for (const Case& c : cases) {
         c.play(c.num);
@@ -63,14 +63,14 @@ TEST_F(Services, EffectsPlayOnceOnTheirTable) {
     struct Case {                                                          \
         using Type = T;                                                    \
         static constexpr bool programWide = wide;                          \
-        static constexpr const char* flag = #T "." #field;                 \
+        static std::string flag() { return std::string(T::kClassName) + "." #field; } \
     };
-QB_MANAGER(SeCase, SEManager, instance, true)
-QB_MANAGER(AudioCase, AudioManager, Instance, true)
+QB_MANAGER(SeCase, SoundEffects, instance, true)
+QB_MANAGER(AudioCase, MusicPlayer, Instance, true)
 QB_MANAGER(ShopCase, ShopManager, Instance, false)
 QB_MANAGER(HomeCase, HomeManager, instance, false)
 QB_MANAGER(MissionCase, MissionManager, instance, false)
-QB_MANAGER(QuitCase, QuitReword, instance, false)
+QB_MANAGER(QuitCase, AwayReward, instance, false)
 #undef QB_MANAGER
 
 template <class M>
@@ -80,7 +80,7 @@ TYPED_TEST_SUITE(SingleInstance, Managers);
 
 TYPED_TEST(SingleInstance, FirstCopyIsTheInstanceALaterCopyRemovesItself) {
     using T = typename TypeParam::Type;
-    const char* flag = TypeParam::flag;
+    const std::string flag = TypeParam::flag();
     TestWorld tw;
     tw.world.registerScene("Next", [](World&) {});
 
@@ -107,15 +107,15 @@ TYPED_TEST(SingleInstance, FirstCopyIsTheInstanceALaterCopyRemovesItself) {
     EXPECT_EQ(&tw.world.instance<T>()->object(), TypeParam::programWide ? first.get() : next.get());
 }
 
-// Music through a live AudioManager at music volume 0.8.
+// Music through a live MusicPlayer at music volume 0.8.
 class Music : public Services {
 protected:
     void SetUp() override {
         Services::SetUp();
-        tw.world.create("Audio").add<AudioManager>();
+        tw.world.create("Audio").add<MusicPlayer>();
         tw.frame();
         qb::testing::game().settings.musicVolume = 0.8f;
-        AudioManager::SetBGM(7);
+        MusicPlayer::SetBGM(7);
         tw.run(1);
         drain(tw.world);
     }
@@ -126,7 +126,7 @@ protected:
 TEST_F(Music, AnotherTrackFadesTheOldOneOutFirst) {
     ASSERT_EQ(sound().currentMusic(), 7);
     ASSERT_FLOAT_EQ(sound().musicVolume(), 0.8f);
-    AudioManager::SetBGM(6);
+    MusicPlayer::SetBGM(6);
     tw.run(0.25);
     EXPECT_EQ(sound().currentMusic(), 7);
     EXPECT_GT(sound().musicVolume(), 0.0f);
@@ -141,7 +141,7 @@ TEST_F(Music, AnotherTrackFadesTheOldOneOutFirst) {
 }
 
 TEST_F(Music, SameTrackRestartsAtOnceWithAFadeIn) {
-    AudioManager::SetBGM(7);
+    MusicPlayer::SetBGM(7);
     EXPECT_EQ(show(drain(tw.world)), "music 7; ");
     EXPECT_FLOAT_EQ(sound().musicVolume(), 0.0f);
     tw.run(0.25);
@@ -152,7 +152,7 @@ TEST_F(Music, SameTrackRestartsAtOnceWithAFadeIn) {
 }
 
 TEST_F(Music, EndFadesToSilenceAndTheTrackGoesOn) {
-    AudioManager::endBGM();
+    MusicPlayer::endBGM();
     EXPECT_EQ(show(drain(tw.world)), "end -1; ");
     tw.run(0.25);
     EXPECT_GT(sound().musicVolume(), 0.0f);
@@ -163,9 +163,9 @@ TEST_F(Music, EndFadesToSilenceAndTheTrackGoesOn) {
 
 // A slider moved while a fade runs wins over the fade.
 TEST_F(Music, SliderDuringAFadeKeepsTheSliderValue) {
-    AudioManager::SetBGM(6);
+    MusicPlayer::SetBGM(6);
     tw.run(0.6);
-    AudioManager::SetAudioVolume(0.2f);
+    MusicPlayer::SetAudioVolume(0.2f);
     tw.run(1);
     EXPECT_FLOAT_EQ(sound().musicVolume(), 0.2f);
 }
@@ -179,14 +179,14 @@ TEST_F(Services, SlidersApplyAtOnceAndAreSavedForTheNextStart) {
         float value;
     };
     const Case cases[] = {
-        {AudioManager::SetAudioVolume, "AudioVolume", &SoundSystem::musicVolume, &Settings::musicVolume, 0.0f},
-        {AudioManager::SetAudioVolume, "AudioVolume", &SoundSystem::musicVolume, &Settings::musicVolume, 0.3f},
-        {AudioManager::SetSEVolume, "SEVolume", &SoundSystem::effectVolume, &Settings::effectVolume, 0.0f},
-        {AudioManager::SetSEVolume, "SEVolume", &SoundSystem::effectVolume, &Settings::effectVolume, 0.7f},
+        {MusicPlayer::SetAudioVolume, "AudioVolume", &SoundSystem::musicVolume, &Settings::musicVolume, 0.0f},
+        {MusicPlayer::SetAudioVolume, "AudioVolume", &SoundSystem::musicVolume, &Settings::musicVolume, 0.3f},
+        {MusicPlayer::SetSEVolume, "SEVolume", &SoundSystem::effectVolume, &Settings::effectVolume, 0.0f},
+        {MusicPlayer::SetSEVolume, "SEVolume", &SoundSystem::effectVolume, &Settings::effectVolume, 0.7f},
     };
     for (const Case& c : cases) {
         TestWorld tw;
-        tw.world.create("Audio").add<AudioManager>();
+        tw.world.create("Audio").add<MusicPlayer>();
         tw.frame();
         c.set(c.value);
         EXPECT_FLOAT_EQ((tw.world.sound().*c.heard)(), c.value) << c.key;
@@ -201,7 +201,7 @@ TEST_F(Services, TitleAppliesBothVolumes) {
     TestWorld tw;
     qb::testing::game().settings.musicVolume = 0.25f;
     qb::testing::game().settings.effectVolume = 0.75f;
-    AudioManager::SoundVolumeSet();
+    MusicPlayer::SoundVolumeSet();
     EXPECT_FLOAT_EQ(tw.world.sound().musicVolume(), 0.25f);
     EXPECT_FLOAT_EQ(tw.world.sound().effectVolume(), 0.75f);
 }

@@ -5,9 +5,9 @@
 
 #include "support/Game.h"
 #include "flow/BattleWorld.h"
-#include "heroes/PlayerStatus.h"
+#include "heroes/HeroLevels.h"
 #include "platform/Widgets.h"
-#include "stages/StageSummon.h"
+#include "stages/StageSummoner.h"
 
 namespace qb::testing {
 namespace {

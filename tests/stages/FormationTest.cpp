@@ -8,7 +8,7 @@
 #include "enemies/MoveOnly.h"
 #include "flow/BattleWorld.h"
 #include "platform/Widgets.h"
-#include "stages/StageSummon.h"
+#include "stages/StageSummoner.h"
 
 namespace qb::testing {
 namespace {
@@ -29,7 +29,7 @@ struct ScriptBench {
     std::set<std::pair<uint32_t, uint32_t>> seen;
 
     ScriptBench() { b.t.run(1); }
-    StageSummon& script() { return b.script(); }
+    StageSummoner& script() { return b.script(); }
 
     bool circleAt(Vec3 p) {
         for (const ObjRef& c : script().MagicCircleStock)
@@ -169,7 +169,7 @@ TEST(StageFormations, FairiesComeFromEitherSideFacingTheirWay) {
 
 TEST(StageFormations, CirclesAreReusedOnlyOnceTheyHaveFinished) {
     ScriptBench bench;
-    StageSummon& s = bench.script();
+    StageSummoner& s = bench.script();
     s.SummonEffect({100, 100, 0});
     s.SummonEffect({200, 100, 0});
     ASSERT_EQ(s.MagicCircleStock.size(), 2u);

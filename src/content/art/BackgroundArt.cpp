@@ -5,7 +5,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/ArtGrid.h"
-#include "content/art/PaintB.h"
+#include "content/art/Paint.h"
 
 // The four stage grounds "bg0".."bg3": 207 x 368 pixels at 6 units (1242 x 2208 units), tiling
 // top to bottom because two copies scroll down one above the other. Kept darker and calmer than

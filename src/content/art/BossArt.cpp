@@ -3,7 +3,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/ArtGrid.h"
-#include "content/art/PaintB.h"
+#include "content/art/Paint.h"
 
 // The eight bosses, two per stage: "bossB_F" (B = 2 x stage + which of the stage's two, F 0-1).
 namespace qb::art {

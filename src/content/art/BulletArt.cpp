@@ -5,7 +5,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/ArtGrid.h"
-#include "content/art/PaintB.h"
+#include "content/art/Paint.h"
 
 // Hero and enemy bullets. Each shape is designed pointing up. Hero shots stay that way (the hero
 // templates turn their pictures back by the guns' bases); enemy shots of rotation base 270 are

@@ -2,7 +2,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/ArtGrid.h"
-#include "content/art/DropShapesA.h"
+#include "content/art/DropShapes.h"
 
 // Registers drop_coin_0 to drop_coin_3 (a gold coin turning: face, three-quarter, edge, three-quarter),
 // drop_exp (a green glowing orb) and drop_maseki (a magenta gem). Each reads about 50 units across.

@@ -3,7 +3,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/ArtGrid.h"
-#include "content/art/HeroShapesA.h"
+#include "content/art/HeroShapes.h"
 
 // Registers, for hero N (0, 1) and costume C (0-3):
 //   heroN_cC_walkF   F 0-3, the walking loop

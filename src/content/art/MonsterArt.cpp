@@ -5,7 +5,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/ArtGrid.h"
-#include "content/art/PaintB.h"
+#include "content/art/Paint.h"
 
 // Stage monsters, the mimic, the fairy and the two treasure chests.
 // Names: "monsterS_I_F" (stage S 0-3, monster I 0-3, frame F 0-1), "mimic_F" (0 closed, 1 open),

@@ -2,7 +2,7 @@
 
 #include "content/art/Art.h"
 #include "content/art/ArtGrid.h"
-#include "content/art/DropShapesA.h"
+#include "content/art/DropShapes.h"
 
 // Registers:
 //   title_plate, title_logo       the title's banner, bare and with the game's name

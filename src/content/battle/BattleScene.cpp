@@ -4,17 +4,17 @@
 #include "content/battle/BattleParts.h"
 #include "content/battle/EnemyLayers.h"
 #include "content/battle/FlowTemplates.h"
-#include "content/battle/PauseResult.h"
+#include "content/battle/Windows.h"
 #include "content/common/Build.h"
-#include "flow/BGSlide.h"
-#include "flow/GameManager.h"
+#include "flow/BackgroundScroll.h"
+#include "flow/RunManager.h"
 #include "stages/StageManager.h"
-#include "heroes/EXPGauge.h"
-#include "heroes/PlayerShot.h"
-#include "heroes/PlayerShot1.h"
+#include "heroes/ExpGauge.h"
+#include "heroes/FirstHeroGun.h"
+#include "heroes/SecondHeroGun.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
-#include "stages/StageSummon0.h"
+#include "stages/FirstStageSummoner.h"
 
 namespace qb::content {
 namespace {
@@ -24,7 +24,7 @@ constexpr Color kDim = Color::rgb(0x000000, 150);
 
 // The background tiles are laid out in the scroll's own units (two tiles of kWrap, one above the
 // other); their parent stretches them to the canvas height, so the pair always covers the screen.
-constexpr float kTileHeight = BGSlide::kWrap;
+constexpr float kTileHeight = BackgroundScroll::kWrap;
 
 // Sprite names of the stage backgrounds, by stage index.
 constexpr std::array<const char*, 4> kBackgrounds{"bg0", "bg1", "bg2", "bg3"};
@@ -55,12 +55,12 @@ void buildBackground(World& w, Object& battleCanvas) {
         tile.position = {0, kTileHeight * float(k), 0};
         auto& picture = tile.add<Picture>();
         picture.size = {kCanvasWidth, kTileHeight};
-        tile.add<BGSlide>().image = Ref<Picture>(picture);
+        tile.add<BackgroundScroll>().image = Ref<Picture>(picture);
     }
 }
 
 // The run counters along the top of the screen.
-void buildLabels(World& w, Object& ui, GameManager& gm) {
+void buildLabels(World& w, Object& ui, RunManager& gm) {
     gm.StageText = Ref<Label>(addLabel(w, ui, "GameManager.StageText", "", {-450, 1270}, 64, kLabelColour));
     gm.ScoreText = Ref<Label>(addLabel(w, ui, "GameManager.ScoreText", "0", {0, 1270}, 72, kLabelColour));
     gm.CoinText = Ref<Label>(addLabel(w, ui, "GameManager.CoinText", "0", {-360, 1170}, 56, kLabelColour));
@@ -73,7 +73,7 @@ void buildLabels(World& w, Object& ui, GameManager& gm) {
     addPicture(w, gem, "icon_maseki");
 }
 
-void buildPortraits(World& w, Object& ui, GameManager& gm) {
+void buildPortraits(World& w, Object& ui, RunManager& gm) {
     for (int h = 0; h < 2; ++h) {
         Object& o = w.create(indexed("GameManager.StandImage", h), &ui);
         o.position = {h == 0 ? -480.0f : 480.0f, -1200, 0};
@@ -85,23 +85,23 @@ void buildPortraits(World& w, Object& ui, GameManager& gm) {
 
 void buildStageScripts(World& w, Object& managerObject, StageManager& manager) {
     Object& o = w.create("StageManager.stageSummon0", &managerObject);
-    auto& script = o.add<StageSummon0>();
+    auto& script = o.add<FirstStageSummoner>();
     for (const char* path : kStage0Monsters) script.MonsterObject.push_back(&w.templ(path));
     script.Mimic = &w.templ("Enemy/Stage0/Mimic");
     script.Fairy = &w.templ("Enemy/Stage0/Fairy");
     script.MagicCircle = &w.templ(kMagicCircle);
     for (const char* path : kStage0Bosses) script.stageBoss.push_back(&w.templ(path));
-    manager.stageSummon0 = Ref<StageSummon>(script);
+    manager.stageSummon0 = Ref<StageSummoner>(script);
 }
 
 // Pieces the heroes' builder made, found by the names the driver uses.
-void linkHeroes(World& w, GameManager& gm) {
+void linkHeroes(World& w, RunManager& gm) {
     for (int h = 0; h < 2; ++h) {
         session(w).battle.heroMarkers[size_t(h)] = ObjRef(w.find(indexed("GameManager.PlayerPosition", h)));
         session(w).battle.expGauges[size_t(h)] = ObjRef(w.find(indexed("GameManager.eXPGauges", h)));
     }
-    if (Object* hero = w.find("Player")) gm.playerShot = Ref<PlayerShot>(hero->get<PlayerShot>());
-    if (Object* hero = w.find("Player1")) gm.playerShot1 = Ref<PlayerShot1>(hero->get<PlayerShot1>());
+    if (Object* hero = w.find("Player")) gm.playerShot = Ref<FirstHeroGun>(hero->get<FirstHeroGun>());
+    if (Object* hero = w.find("Player1")) gm.playerShot1 = Ref<SecondHeroGun>(hero->get<SecondHeroGun>());
     gm.TotchButtonObj = ObjRef(w.find("GameManager.TotchButtonObj"));
 }
 
@@ -113,7 +113,7 @@ void buildBattle(World& w) {
     buildBackground(w, battle);
 
     Object& managerObject = w.create("GameManager");
-    auto& gm = managerObject.add<GameManager>();
+    auto& gm = managerObject.add<RunManager>();
     session(w).battle.canvas = ObjRef(battle);
     session(w).battle.uiCanvas = ObjRef(ui);
     for (const char* name : kBackgrounds) gm.BGSprite.push_back(w.sprites().find(name));

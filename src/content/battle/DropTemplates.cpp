@@ -1,11 +1,11 @@
 #include "content/battle/BattleParts.h"
 #include "content/battle/EnemyLayers.h"
 #include "content/common/Build.h"
-#include "drops/DropCoin.h"
-#include "drops/DropEXP.h"
-#include "drops/DropMaseki.h"
-#include "drops/ExpCoinManager.h"
-#include "drops/ScoreAnimation.h"
+#include "drops/CoinDrop.h"
+#include "drops/ExpOrbDrop.h"
+#include "drops/GemDrop.h"
+#include "drops/DropMaker.h"
+#include "drops/ScorePopup.h"
 #include "platform/Physics.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
@@ -33,23 +33,23 @@ Object& buildScore(World& w, Object* parent) {
     auto& label = o.add<Label>();
     label.fontSize = kScoreFont;
     label.color = kScoreColor;
-    o.add<ScoreAnimation>().scoreText = &label;
+    o.add<ScorePopup>().scoreText = &label;
     return o;
 }
 
 }  // namespace
 
 void registerDropTemplates(World& w) {
-    w.registerTemplate(ExpCoinManager::kExpPath, [](World& world, Object* parent) -> Object& {
-        return buildDrop<DropEXP>(world, parent, "DropEXP", "drop_exp");
+    w.registerTemplate(DropMaker::kExpPath, [](World& world, Object* parent) -> Object& {
+        return buildDrop<ExpOrbDrop>(world, parent, "DropEXP", "drop_exp");
     });
-    w.registerTemplate(ExpCoinManager::kCoinPath, [](World& world, Object* parent) -> Object& {
-        return buildDrop<DropCoin>(world, parent, "DropCoin", "drop_coin_0");
+    w.registerTemplate(DropMaker::kCoinPath, [](World& world, Object* parent) -> Object& {
+        return buildDrop<CoinDrop>(world, parent, "DropCoin", "drop_coin_0");
     });
-    w.registerTemplate(ExpCoinManager::kMasekiPath, [](World& world, Object* parent) -> Object& {
-        return buildDrop<DropMaseki>(world, parent, "DropMaseki", "drop_maseki");
+    w.registerTemplate(DropMaker::kMasekiPath, [](World& world, Object* parent) -> Object& {
+        return buildDrop<GemDrop>(world, parent, "DropMaseki", "drop_maseki");
     });
-    w.registerTemplate(ExpCoinManager::kScorePath, buildScore);
+    w.registerTemplate(DropMaker::kScorePath, buildScore);
 }
 
 }  // namespace qb::content

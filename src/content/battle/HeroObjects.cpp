@@ -4,13 +4,13 @@
 #include "content/battle/BattleParts.h"
 #include "content/battle/EnemyLayers.h"
 #include "content/common/Build.h"
-#include "heroes/EXPGauge.h"
-#include "heroes/PlayerAnimation.h"
-#include "heroes/PlayerController.h"
-#include "heroes/PlayerShot.h"
-#include "heroes/PlayerShot1.h"
-#include "heroes/PlayerStatus.h"
-#include "heroes/TotchChange.h"
+#include "heroes/ExpGauge.h"
+#include "heroes/HeroAnimation.h"
+#include "heroes/HeroMovement.h"
+#include "heroes/FirstHeroGun.h"
+#include "heroes/SecondHeroGun.h"
+#include "heroes/HeroLevels.h"
+#include "heroes/HeroSwap.h"
 #include "platform/Physics.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
@@ -43,7 +43,7 @@ Object& buildHero(World& w, Object& canvas, int h) {
     Object& hero = w.create(kHeroTags[h], &canvas);
     hero.setTag(kHeroTags[h]);
     hero.position = {0, float(h == 0 ? session(w).heroes.frontRowY : session(w).heroes.backRowY), 0};
-    auto& animation = hero.add<PlayerAnimation>();
+    auto& animation = hero.add<HeroAnimation>();
     animation.playernum = h;
     animation.images = &hero.add<Picture>();
     for (int c = 0; c < kCostumes; ++c) {
@@ -59,7 +59,7 @@ Object& buildHero(World& w, Object& canvas, int h) {
     auto& body = hero.add<Trigger>();
     body.size = kHeroBox;
     body.layer = kLayerHero;
-    hero.add<PlayerController>().Charanum = h;
+    hero.add<HeroMovement>().Charanum = h;
 
     Object& zone = w.create(kPickupTags[h], &hero);
     zone.setTag(kPickupTags[h]);
@@ -74,7 +74,7 @@ void buildGauge(World& w, Object& ui, int h) {
     const float side = h == 0 ? -1.0f : 1.0f;
     Object& o = w.create(indexed("GameManager.eXPGauges", h), &ui);
     o.position = {side * kGaugeX, kCornerY - 40, 0};
-    auto& gauge = o.add<EXPGauge>();
+    auto& gauge = o.add<ExpGauge>();
     Object& bar = w.create(indexed("EXPGauge", h) + ".slider", &o);
     auto& g = bar.add<Gauge>();
     g.size = kGaugeSize;
@@ -90,8 +90,8 @@ void buildGauge(World& w, Object& ui, int h) {
 void buildHeroes(World& w, Object& battleCanvas, Object& uiCanvas) {
     Object& hero0 = buildHero(w, battleCanvas, 0);
     Object& hero1 = buildHero(w, battleCanvas, 1);
-    auto& shot = hero0.add<PlayerShot>();
-    auto& shot1 = hero1.add<PlayerShot1>();
+    auto& shot = hero0.add<FirstHeroGun>();
+    auto& shot1 = hero1.add<SecondHeroGun>();
     HeroGun* guns[2] = {&shot, &shot1};
     for (int h = 0; h < 2; ++h) {
         guns[h]->Frontbulletprefab = w.findTemplate(heroBulletPath(2 * h));
@@ -99,13 +99,13 @@ void buildHeroes(World& w, Object& battleCanvas, Object& uiCanvas) {
         buildGauge(w, uiCanvas, h);
     }
 
-    auto& swap = w.create("TotchChange", &battleCanvas).add<TotchChange>();
+    auto& swap = w.create("TotchChange", &battleCanvas).add<HeroSwap>();
     swap.charaObject = {hero0, hero1};
-    swap.playerShot = &shot;
-    swap.PlayerShot1 = &shot1;
+    swap.firstGun = &shot;
+    swap.secondGun = &shot1;
     Object& button = addButton(w, uiCanvas, "GameManager.TotchButtonObj", kSwapButton, {kSwapSize, kSwapSize},
                                [] {
-                                   if (TotchChange* t = World::current().instance<TotchChange>()) t->ChangeButton();
+                                   if (HeroSwap* t = World::current().instance<HeroSwap>()) t->ChangeButton();
                                });
     button.get<Button>()->name = "TotchChange.ChangeButton";
     addPicture(w, button, "button_swap");

@@ -4,8 +4,8 @@
 #include "content/battle/BattleParts.h"
 #include "content/battle/EnemyLayers.h"
 #include "content/common/Build.h"
-#include "heroes/Player1BackEffect.h"
-#include "heroes/PlayerBullet.h"
+#include "heroes/ChargedBoltEffect.h"
+#include "heroes/HeroBullet.h"
 #include "platform/Physics.h"
 #include "platform/World.h"
 
@@ -42,9 +42,9 @@ Object& buildBullet(World& w, Object* parent, const BulletKind& k) {
     auto& t = o.add<Trigger>();
     t.size = {k.box, k.box};
     t.layer = kLayerHeroBullet;
-    o.add<PlayerBullet>().bulletkind = k.kind;
+    o.add<HeroBullet>().bulletkind = k.kind;
     if (k.kind == kChargedKind) {
-        auto& effect = o.add<Player1BackEffect>();
+        auto& effect = o.add<ChargedBoltEffect>();
         effect.images = &picture;
         effect.AnimationSpeed = kChargeFrameTime;
         for (int f = 0; f < kChargeFrames; ++f)

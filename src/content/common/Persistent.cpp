@@ -1,19 +1,19 @@
 #include "content/common/Build.h"
 
-#include "flow/Fade.h"
+#include "flow/ScreenCover.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
-#include "services/AudioManager.h"
-#include "services/SEManager.h"
+#include "services/MusicPlayer.h"
+#include "services/SoundEffects.h"
 
 namespace qb::content {
 
 void buildPersistentServices(World& w) {
     Object& fade = w.create("Fade");
     addPanel(fade, {kCanvasWidth * 2, kCanvasHeight * 2}, Color::rgb(0x000000, 0));
-    fade.add<Fade>();
-    w.create("AudioManager").add<AudioManager>();
-    w.create("SEManager").add<SEManager>();
+    fade.add<ScreenCover>();
+    w.create("AudioManager").add<MusicPlayer>();
+    w.create("SEManager").add<SoundEffects>();
 }
 
 }  // namespace qb::content

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/common/Build.h"
-#include "flow/Fade.h"
+#include "flow/ScreenCover.h"
 #include "flow/StageClick.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
@@ -35,7 +35,7 @@ void buildHome(World& w) {
             if (auto* s = c.get()) s->Click();
         };
     }
-    if (auto* fade = World::current().instance<Fade>()) fade->FadeOut(0.5);
+    if (auto* fade = World::current().instance<ScreenCover>()) fade->FadeOut(0.5);
 }
 
 }  // namespace

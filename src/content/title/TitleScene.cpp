@@ -4,7 +4,7 @@
 
 #include "content/common/Build.h"
 #include "flow/TitleManager.h"
-#include "services/ChooseLanguage.h"
+#include "services/LanguageChoice.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
 
@@ -16,12 +16,12 @@ namespace {
 void buildLanguageButtons(World& w, Object& panel) {
     Object& holder = w.create("ChooseLanguage", &panel);
     holder.position = {0, 40, 0};
-    auto& choose = holder.add<ChooseLanguage>();
+    auto& choose = holder.add<LanguageChoice>();
     const char* names[] = {"日本語", "English"};
     for (int i = 0; i < 2; ++i) {
         std::string name = "ChooseLanguage.ChangePosiButton(" + std::to_string(i) + ")";
         Object& b = addButton(w, holder, name, {i == 0 ? -150.0f : 150.0f, -40}, {270, 160},
-                              [c = Ref<ChooseLanguage>(&choose), i] {
+                              [c = Ref<LanguageChoice>(&choose), i] {
                                   if (auto* l = c.get()) l->ChangePosiButton(i);
                               });
         addPicture(w, b, "panel_s", {270, 160});

@@ -1,0 +1,86 @@
+#include <string>
+
+#include "content/battle/WindowParts.h"
+#include "content/common/Build.h"
+#include "flow/PauseWindow.h"
+#include "platform/Widgets.h"
+#include "platform/World.h"
+
+namespace qb::content::pause_result {
+namespace {
+
+constexpr Vec2 kWindowSize{1080, 1440};   // "panel_xl"
+constexpr Vec2 kCloseButton{420, 600};
+constexpr Vec2 kCloseSize{120, 96};
+constexpr float kTitleY = 600;
+constexpr float kSideLabelY = 440, kSideRowY = 270;   // the marker sits above the row (CursorPosition)
+constexpr Vec2 kMarkerSize{90, 60};
+constexpr float kMusicY = 80, kEffectsY = -70;
+constexpr float kSliderLabelX = -330, kSliderX = 110;
+constexpr Vec2 kSliderSize{560, 36};
+constexpr float kResumeY = -270, kRetryY = -420, kHomeY = -570;
+constexpr Vec2 kKnobSize{72, 72};   // "slider_knob" a little larger than natural: a thumb's target
+constexpr Color kSliderFill = Color::rgb(0xf0c060);
+constexpr Color kSliderBack = Color::rgb(0x0c0a1c, 220);
+
+// The two side buttons; the run's swap button stands on the chosen side once the window closes.
+void buildSideChoice(World& w, Object& window, PauseWindow& pause) {
+    addLabel(w, window, "PauseWindow.SideLabel", text(w, "Pause.Side"), {0, kSideLabelY}, kTextSize, kText);
+    Object& row = w.create("PauseWindow.SideRow", &window);
+    row.position = {0, kSideRowY, 0};
+    const char* captions[2] = {"Pause.Right", "Pause.Left"};
+    for (int side = 0; side < 2; ++side) {
+        const Vec3 at = PauseWindow::CursorPosition[size_t(side)];
+        addCaptionButton(w, row, "PauseWindow.ChangePosiButton(" + std::to_string(side) + ")", {at.x, 0}, "button_small",
+                         kSmallButton, text(w, captions[side]), [r = Ref<PauseWindow>(pause), side] {
+                             if (PauseWindow* p = r.get()) p->ChangePosiButton(side);
+                         });
+    }
+    Object& cursor = w.create("PauseWindow.Cursor", &row);
+    cursor.position = PauseWindow::CursorPosition[0];
+    addPicture(w, cursor, "front_marker", kMarkerSize);
+    pause.Cursor = ObjRef(cursor);
+}
+
+Ref<Slider> buildSlider(World& w, Object& window, const char* name, const char* caption, float y,
+                        PauseWindow& pause, void (PauseWindow::*changed)()) {
+    addLabel(w, window, std::string(name) + ".Label", text(w, caption), {kSliderLabelX, y}, kTextSize, kText);
+    Object& o = w.create(name, &window);
+    o.position = {kSliderX, y, 0};
+    addPicture(w, o, "slider_track", {kSliderSize.x + 24, kSliderSize.y + 12});
+    auto& s = o.add<Slider>();
+    s.name = name;
+    s.size = kSliderSize;
+    s.back = kSliderBack;
+    s.fill = kSliderFill;
+    s.knob = w.sprites().find("slider_knob");
+    s.knobSize = kKnobSize;
+    s.onValueChanged = handler(pause, changed);
+    return Ref<Slider>(s);
+}
+
+}  // namespace
+
+// Hidden until the pause button opens it.
+Object& buildPauseWindow(World& w, Object& layer) {
+    Object& window = addWindow(w, layer, "GameManager.PauseWindowPrefab", {0, 0}, "panel_xl", kWindowSize);
+    window.scale = {0, 0, 0};
+    auto& pause = window.add<PauseWindow>();
+    addLabel(w, window, "PauseWindow.Title", text(w, "Pause.Title"), {0, kTitleY}, kHeadingSize, kHeading);
+    addCaptionButton(w, window, "PauseWindow.PushClose", kCloseButton, "button_small", kCloseSize, "×",
+                     handler(pause, &PauseWindow::PushClose));
+    buildSideChoice(w, window, pause);
+    pause.BGMslider = buildSlider(w, window, "PauseWindow.BGMslider", "Pause.Music", kMusicY, pause,
+                                  &PauseWindow::BGMOnValueChanged);
+    pause.SEslider = buildSlider(w, window, "PauseWindow.SEslider", "Pause.Effects", kEffectsY, pause,
+                                 &PauseWindow::SEOnValueChanged);
+    addCaptionButton(w, window, "PauseWindow.PushResume", {0, kResumeY}, "button_rect", kRectButton,
+                     text(w, "Pause.Resume"), handler(pause, &PauseWindow::PushResume));
+    addCaptionButton(w, window, "PauseWindow.PushRetry", {0, kRetryY}, "button_rect", kRectButton,
+                     text(w, "Pause.Retry"), handler(pause, &PauseWindow::PushRetry));
+    addCaptionButton(w, window, "PauseWindow.PushBackHome", {0, kHomeY}, "button_rect", kRectButton,
+                     text(w, "Pause.Home"), handler(pause, &PauseWindow::PushBackHome));
+    return window;
+}
+
+}  // namespace qb::content::pause_result

@@ -1,0 +1,6 @@
+#include "progression/Tutorial.h"
+
+namespace qb {
+
+
+}  // namespace qb

@@ -1,6 +1,0 @@
-#include "progression/Tutrial.h"
-
-namespace qb {
-
-
-}  // namespace qb
