@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config            # compiler and build
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev   # window, sound, text, PNG
+  libfluidsynth-dev timgm6mb-soundfont                               # headless music, MIDI sound font
   libsqlite3-dev zlib1g-dev libfontconfig-dev                        # save store, PNG writer, font lookup
   fonts-dejavu-core fonts-ipafont-gothic                             # a Latin and a Japanese font
   libgtest-dev libbenchmark-dev                                      # tests and benchmarks
