@@ -52,10 +52,10 @@ const std::array<SongText, 8> kTracks = {{
     }},
     // 2, third stage: hard rock in E minor, power chords and a distorted lead at 164.
     {"stage 3", 164, 8, {
-        {kDistortionGuitar, 72, kRight, 96,
+        {kDistortionGuitar, 84, kRight, 96,
          "b4:4 e5:4 f#5:2 g5 f#5 e5 | g5:6 f#5:2 e5:4 c5:4 | d5:4 f#5:4 a5:2 g5 f#5 d5 | f#5:8 d#5:8 | "
          "b4:4 e5:4 f#5:2 g5 a5 b5 | c6:6 b5:2 a5:4 g5:4 | a5:4 f#5:4 d5:2 e5 f#5 a5 | b5:12 r:4", false, 0.95, 30},
-        {kOverdrivenGuitar, 64, kLeft, 90,
+        {kOverdrivenGuitar, 76, kLeft, 90,
          "e3+b3:3 e3+b3:3 e3+b3:2 r:2 e3+b3:2 d3+a3:2 e3+b3:2 | "
          "c3+g3:3 c3+g3:3 c3+g3:2 r:2 c3+g3:2 b2+f#3:2 c3+g3:2 | "
          "d3+a3:3 d3+a3:3 d3+a3:2 r:2 d3+a3:2 c3+g3:2 d3+a3:2 | "
@@ -103,12 +103,12 @@ const std::array<SongText, 8> kTracks = {{
     }},
     // 5, second boss: heavy and slow in B minor, organ, choir, bells and timpani.
     {"boss 2", 92, 8, {
-        {kChurchOrgan, 60, kLeft, 84,
+        {kChurchOrgan, 72, kLeft, 84,
          "b3+d4+f#4:32 | g3+b3+d4:32 | e3+g3+b3:32 | f#3+a#3+c#4:32", false, 1.0, 70},
-        {kChoir, 84, kRight, 96,
+        {kChoir, 96, kRight, 100,
          "f#4:8 g4:4 f#4:4 | e4:8 d4:8 | d4:8 e4:4 f#4:4 | b4:16 | g4:8 f#4:4 e4:4 | d4:8 c#4:8 | "
          "c#4:8 d4:4 e4:4 | f#4:16", false, 1.0, 80},
-        {kTremoloStrings, 70, kMiddle, 84,
+        {kTremoloStrings, 84, kMiddle, 90,
          "b1:2 b1 b1 b1 b1 b1 b1 b1 b1 b1 b1 b1 b1 b1 b1 b1 | g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 g1 | "
          "e1 e1 e1 e1 e1 e1 e1 e1 e1 e1 e1 e1 e1 e1 e1 e1 | f#1 f#1 f#1 f#1 f#1 f#1 f#1 f#1 f#1 f#1 f#1 f#1 f#1 f#1 f#1 f#1",
          false, 0.9, 50},
