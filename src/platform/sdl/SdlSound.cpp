@@ -138,8 +138,7 @@ void SdlSound::doPlayMusic(int index) {
         Mix_HaltMusic();
         return;
     }
-    Mix_PlayMusic(it->second, -1);
-    Mix_VolumeMusic(mixVolume(musicVolume_));
+    Mix_PlayMusic(it->second, -1);   // at the volume last set
 }
 
 void SdlSound::setMusicVolume(float v) {
