@@ -34,12 +34,19 @@ struct Event {
     std::vector<uint8_t> data;
 };
 
-void putTrack(std::vector<uint8_t>& out, std::vector<Event> events, int endTick) {
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Event& a, const Event& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
+void putTrack(std::vector<uint8_t>& out, const std::vector<Event>& events, int endTick) {
+    // Sorted by position with the given order kept among equals (std::stable_sort's buffer trips
+    // AddressSanitizer under GCC 12's library, so the order is made total instead).
+    std::vector<size_t> byTime(events.size());
+    for (size_t i = 0; i < byTime.size(); ++i) byTime[i] = i;
+    std::sort(byTime.begin(), byTime.end(), [&](size_t a, size_t b) {
+        const Event &x = events[a], &y = events[b];
+        return x.tick != y.tick ? x.tick < y.tick : x.order != y.order ? x.order < y.order : a < b;
+    });
     std::vector<uint8_t> body;
     int now = 0;
-    for (const Event& e : events) {
+    for (size_t i : byTime) {
+        const Event& e = events[i];
         putVarLen(body, uint32_t(e.tick - now));
         body.insert(body.end(), e.data.begin(), e.data.end());
         now = e.tick;
@@ -79,7 +86,7 @@ std::vector<uint8_t> writeMidi(const MidiSong& song) {
             events.push_back({n.tick, 2, {uint8_t(0x90 | ch), uint8_t(n.key & 0x7F), uint8_t(std::clamp<int>(n.velocity, 1, 127))}});
             events.push_back({end, 1, {uint8_t(0x80 | ch), uint8_t(n.key & 0x7F), 0}});
         }
-        putTrack(out, std::move(events), song.lengthTicks);
+        putTrack(out, events, song.lengthTicks);
     }
     return out;
 }

@@ -53,9 +53,13 @@ NoteLine readMelody(std::string_view text, int velocity, double gate) {
         if (size_t colon = token.find(':'); colon != std::string_view::npos) {
             pitches = token.substr(0, colon);
             std::string_view len = token.substr(colon + 1);
+            bool digits = !len.empty() && len.size() <= 4;
             int n = 0;
-            for (char c : len) n = std::isdigit(static_cast<unsigned char>(c)) && n < 1000 ? n * 10 + (c - '0') : -1;
-            if (len.empty() || n <= 0) {
+            for (char c : len) {
+                digits = digits && std::isdigit(static_cast<unsigned char>(c));
+                n = n * 10 + (c - '0');
+            }
+            if (!digits || n <= 0) {
                 line.error = "bad length in '" + std::string(token) + "'";
                 return line;
             }
