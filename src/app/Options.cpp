@@ -76,6 +76,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             const char* v = value();
             if (!v) return std::nullopt;
             o.clock = v;
+        } else if (a == "--wav") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            o.wav = v;
         } else if (a == "--script") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -85,8 +89,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
-    if ((o.script || o.autoplay || o.clock) && !o.headless) {
-        error = "--script, --autoplay and --clock need --headless";
+    if ((o.script || o.autoplay || o.clock || o.wav) && !o.headless) {
+        error = "--script, --autoplay, --clock and --wav need --headless";
         return std::nullopt;
     }
     if (o.headless && o.script && o.autoplay) {
@@ -109,6 +113,7 @@ Usage:
   quellbarrow --headless [options] --script FILE|-
   quellbarrow --headless [options] --autoplay [--stage N] [--seconds S]
       Runs the same scenes without a window and ends with a one-line JSON summary.
+      With --wav FILE it also writes what the run sounded like.
 
 Options:
   --data DIR     folder of the save store and share pictures (default: the per-user data folder)
@@ -119,7 +124,13 @@ Options:
   --autoplay     a bot plays battles back to back through the pointer and the buttons
   --stage N      the stage index 0-3 the bot plays (default 0)
   --seconds S    how long the bot plays, in simulated seconds (default 600)
+  --wav FILE     headless: write the run's sound, effects and music mixed as the window plays
+                 them, to a 16-bit stereo 44100 Hz WAV file
   --help         this text
+
+Sound: the music is MIDI played through a General MIDI sound font (Debian's timgm6mb-soundfont;
+SDL_SOUNDFONTS names another). Without one the game says so and plays the effects alone; without
+an audio device it says so and runs silent.
 
 Script commands (durations are simulated seconds of frames; '#' starts a comment):
   set NAME VALUE          set a shared field; VALUE is a JSON literal: 3, 0.5, true, [1, 2],

@@ -15,6 +15,7 @@ struct Options {
     bool fpsGiven = false;
     std::optional<std::string> clock;   // headless wall clock start
     std::optional<std::string> script;  // file, or "-" for standard input
+    std::optional<std::string> wav;     // headless: write what the run sounded like here
     bool autoplay = false;
     int stage = 0;
     double seconds = 600;

@@ -31,8 +31,10 @@ Session::Session(const Options& o)
       clock_(startTime(o)),
       store_(openStoreOrMemory(storePath(o.dataDir))),
       text_(SdlText::create()),
-      sound_(std::make_unique<RecordingSound>()),
       world_(o.seedGiven ? o.seed : 1) {
+    std::unique_ptr<Mixdown> mixdown;
+    if (o.wav) mixdown = Mixdown::create(*o.wav, soundFileError_);
+    sound_ = std::make_unique<RecordingSound>(std::move(mixdown));
     renderer_ = std::make_unique<HeadlessRenderer>(world_.sprites(), text_.get());
     auto& p = world_.platform();
     p.store = store_.get();
@@ -50,6 +52,7 @@ Session::~Session() = default;
 void Session::frame() {
     if (beforeFrame) beforeFrame();
     world_.frame(1.0 / fps_);
+    sound_->advance(1.0 / fps_);
     clock_.advance(1.0 / fps_);
     ++frames_;
     tally();

@@ -10,6 +10,7 @@
 #include "platform/World.h"
 
 namespace qb {
+class RecordingSound;
 class TextRasterizer;
 }
 
@@ -26,6 +27,8 @@ public:
     ManualClock& clock() { return clock_; }
     int fps() const { return fps_; }
     bool hasScene(const std::string& name) const { return world_.hasScene(name); }
+    // Why the sound file asked for cannot be written; empty when it can (or none was asked for).
+    const std::string& soundFileError() const { return soundFileError_; }
 
     void runFrames(long n);
     void runSeconds(double s);
@@ -45,7 +48,8 @@ private:
     ManualClock clock_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<TextRasterizer> text_;
-    std::unique_ptr<SoundSystem> sound_;
+    std::string soundFileError_;
+    std::unique_ptr<RecordingSound> sound_;
     std::unique_ptr<Renderer> renderer_;
     Services services_;
     World world_;

@@ -14,8 +14,15 @@
 
 namespace {
 
+bool soundFileWritable(const qb::app::Session& session) {
+    if (session.soundFileError().empty()) return true;
+    std::cerr << "quellbarrow: " << session.soundFileError() << "\n";
+    return false;
+}
+
 int runAutoplay(const qb::app::Options& o) {
     qb::app::Session session(o);
+    if (!soundFileWritable(session)) return 2;
     qb::app::Autoplay bot(session, o.stage);
     session.beforeFrame = [&bot] { bot.beforeFrame(); };
     session.runSeconds(o.seconds);
@@ -36,6 +43,7 @@ int runHeadless(const qb::app::Options& o) {
         in = &file;
     }
     qb::app::Session session(o);
+    if (!soundFileWritable(session)) return 2;
     qb::app::ScriptResult r = qb::app::runScript(session, *in);
     std::cout << session.summary().dump() << std::endl;
     return r.exitCode;

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/art/Art.h"
+#include "content/audio/Audio.h"
 #include "content/battle/BattleParts.h"
 #include "content/home/HomeScene.h"
 #include "content/title/TitleScene.h"
@@ -26,6 +27,7 @@ void registerContent(World& w) {
     registerProgressionFields();
     registerServicesFields();
     art::registerAllArt(w.sprites());
+    audio::registerAudio(w.sound());
     registerHeroTemplates(w);
     registerEnemyTemplates(w);
     registerDropTemplates(w);

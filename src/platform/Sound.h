@@ -13,16 +13,38 @@ struct SoundCall {
     int index;
 };
 
-// Mono 16-bit PCM at 44100 Hz, made by the game's synthesizer.
+// Which channels an effect may take. A full group cuts its own oldest sound, never another
+// group's, so a stream of shots and hits can never silence a boss warning or a death.
+enum class EffectGroup : uint8_t { Rapid, Event, Alarm };
+inline constexpr std::array<int, 3> kEffectGroupChannels = {16, 12, 4};
+inline constexpr int kEffectChannels = kEffectGroupChannels[0] + kEffectGroupChannels[1] + kEffectGroupChannels[2];
+// A group's channels are the kEffectGroupChannels[g] from this one on.
+constexpr int groupFirstChannel(EffectGroup g) {
+    int first = 0;
+    for (int i = 0; i < int(g); ++i) first += kEffectGroupChannels[size_t(i)];
+    return first;
+}
+inline constexpr int kPcmRate = 44100;
+
+// Mono 16-bit PCM at kPcmRate, made by the game's effect synthesizer.
 struct Pcm {
     std::vector<int16_t> samples;
+    EffectGroup group = EffectGroup::Event;
+};
+
+// A music track: a standard MIDI file that loops from its end-of-track back to its start.
+struct MidiTrack {
+    std::vector<uint8_t> bytes;
 };
 
 // The two sound sources: a looping music source and a one-shot effect source.
 class SoundSystem {
 public:
     virtual ~SoundSystem() = default;
+    // An effect clip (UI or Battle); empty samples remove it.
     virtual void setClip(SoundKind kind, int index, const Pcm& pcm) = 0;
+    // The music behind a track index; empty bytes remove it.
+    virtual void setTrack(int index, const MidiTrack& track) = 0;
     // UI or Battle effect, once; overlapping allowed.
     void playEffect(SoundKind kind, int index) { record(kind, index); doPlayEffect(kind, index); }
     // Music track from its start, looping.
@@ -61,6 +83,7 @@ private:
 class SilentSound : public SoundSystem {
 public:
     void setClip(SoundKind, int, const Pcm&) override {}
+    void setTrack(int, const MidiTrack&) override {}
     int currentMusic() const override { return music_; }
     void setMusicVolume(float v) override { musicVolume_ = v; }
     float musicVolume() const override { return musicVolume_; }

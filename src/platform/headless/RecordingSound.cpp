@@ -1,24 +1,56 @@
 #include "platform/headless/RecordingSound.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qb {
+
+RecordingSound::RecordingSound() = default;
+RecordingSound::RecordingSound(std::unique_ptr<Mixdown> mixdown) : mixdown_(std::move(mixdown)) {}
+RecordingSound::~RecordingSound() = default;
 
 void RecordingSound::setClip(SoundKind kind, int index, const Pcm& pcm) {
     if (pcm.samples.empty())
         clips_.erase({kind, index});
     else
         clips_.insert({kind, index});
+    if (mixdown_) mixdown_->setClip(kind, index, pcm);
+}
+
+void RecordingSound::setTrack(int index, const MidiTrack& track) {
+    if (track.bytes.empty())
+        clips_.erase({SoundKind::Music, index});
+    else
+        clips_.insert({SoundKind::Music, index});
+    if (mixdown_) mixdown_->setTrack(index, track);
 }
 
 // A source's volume is 0..1, as on a device.
 void RecordingSound::setMusicVolume(float v) { musicVolume_ = std::clamp(v, 0.0f, 1.0f); }
 void RecordingSound::setEffectVolume(float v) { effectVolume_ = std::clamp(v, 0.0f, 1.0f); }
 
+void RecordingSound::pauseMusic(bool paused) {
+    paused_ = paused;
+    if (mixdown_) mixdown_->pauseMusic(paused);
+}
+
+void RecordingSound::doPlayEffect(SoundKind kind, int index) {
+    if (mixdown_) mixdown_->playEffect(kind, index);
+}
+
 // Starting a track plays it, whether or not the previous one was paused.
 void RecordingSound::doPlayMusic(int index) {
     music_ = index;
     paused_ = false;
+    if (mixdown_) mixdown_->playMusic(index);
+}
+
+void RecordingSound::advance(double seconds) {
+    if (!mixdown_ || !(seconds > 0)) return;
+    framesDue_ += seconds * kPcmRate;
+    int frames = int(std::floor(framesDue_));
+    framesDue_ -= frames;
+    mixdown_->render(frames, musicVolume_, effectVolume_);
 }
 
 }  // namespace qb

@@ -1,29 +1,39 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <set>
 #include <utility>
 
 #include "platform/Sound.h"
+#include "platform/headless/Mixdown.h"
 
 namespace qb {
 
-// Plays nothing, but keeps what a listener would be hearing: the track, whether it is paused,
-// both volumes, and which clips the game has given.
+// Keeps what a listener would be hearing: the track, whether it is paused, both volumes, and
+// which clips the game has given. Given a mixdown, it also writes what they would have heard.
 class RecordingSound final : public SoundSystem {
 public:
+    RecordingSound();
+    explicit RecordingSound(std::unique_ptr<Mixdown> mixdown);
+    ~RecordingSound() override;
+
     void setClip(SoundKind kind, int index, const Pcm& pcm) override;
+    void setTrack(int index, const MidiTrack& track) override;
     int currentMusic() const override { return music_; }
     void setMusicVolume(float v) override;
     float musicVolume() const override { return musicVolume_; }
     void setEffectVolume(float v) override;
     float effectVolume() const override { return effectVolume_; }
-    void pauseMusic(bool paused) override { paused_ = paused; }
+    void pauseMusic(bool paused) override;
 
     bool musicPaused() const { return paused_; }
     bool hasClip(SoundKind kind, int index) const { return clips_.count({kind, index}) > 0; }
 
+    // Time passes for the listener: the mixdown, if any, gets this many seconds more.
+    void advance(double seconds);
+
 protected:
-    void doPlayEffect(SoundKind, int) override {}
+    void doPlayEffect(SoundKind kind, int index) override;
     void doPlayMusic(int index) override;
 
 private:
@@ -31,6 +41,8 @@ private:
     bool paused_ = false;
     float musicVolume_ = 1, effectVolume_ = 1;
     std::set<std::pair<SoundKind, int>> clips_;
+    std::unique_ptr<Mixdown> mixdown_;
+    double framesDue_ = 0;
 };
 
 }  // namespace qb

@@ -8,13 +8,10 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/SoundFont.h"
+
 namespace qb {
 namespace {
-
-constexpr int kMusicChannel = 0;
-// Shots and hits overlap a lot; SDL_mixer's default of 8 channels would cut them off.
-constexpr int kChannels = 32;
-constexpr int kPcmRate = 44100;
 
 int mixVolume(float v) { return int(std::lround(v * MIX_MAX_VOLUME)); }
 
@@ -25,23 +22,38 @@ SdlSound::SdlSound() {
         std::cerr << "quellbarrow: no audio (" << SDL_GetError() << "), running without sound\n";
         return;
     }
+    // The sound font must be set before the mixer opens its MIDI player.
+    std::string why;
+    if (auto font = findSoundFont(why)) {
+        soundFont_ = Mix_SetSoundFonts(font->c_str()) == 1 && (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID);
+        if (!soundFont_) why = std::string("SDL_mixer cannot play MIDI (") + Mix_GetError() + ")";
+    }
     if (Mix_OpenAudio(kPcmRate, AUDIO_S16SYS, 2, 1024) != 0) {
         std::cerr << "quellbarrow: no audio device (" << Mix_GetError() << "), running without sound\n";
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        soundFont_ = false;
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);   // effects never take the music's channel
-    Mix_Volume(kMusicChannel, mixVolume(musicVolume_));
-    applyEffectVolume();
+    if (!soundFont_) std::cerr << noMusicMessage(why) << "\n";
+    Mix_AllocateChannels(kEffectChannels);
+    for (EffectGroup g : {EffectGroup::Rapid, EffectGroup::Event, EffectGroup::Alarm}) {
+        int first = groupFirstChannel(g);
+        Mix_GroupChannels(first, first + kEffectGroupChannels[size_t(g)] - 1, int(g));
+    }
+    Mix_VolumeMusic(mixVolume(musicVolume_));
+    Mix_Volume(-1, mixVolume(effectVolume_));
 }
 
 SdlSound::~SdlSound() {
     if (!open_) return;
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
+    for (auto& [index, music] : tracks_) Mix_FreeMusic(music);
     for (auto& [key, clip] : clips_) Mix_FreeChunk(clip.chunk);
     Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -50,7 +62,7 @@ void SdlSound::setClip(SoundKind kind, int index, const Pcm& pcm) {
     auto key = std::make_pair(kind, index);
     if (auto it = clips_.find(key); it != clips_.end()) {
         // A playing chunk must not be freed under the mixer.
-        for (int ch = 0; ch < kChannels; ++ch)
+        for (int ch = 0; ch < kEffectChannels; ++ch)
             if (Mix_GetChunk(ch) == it->second.chunk) Mix_HaltChannel(ch);
         Mix_FreeChunk(it->second.chunk);
         clips_.erase(it);
@@ -66,6 +78,7 @@ void SdlSound::setClip(SoundKind kind, int index, const Pcm& pcm) {
         return;
     }
     Clip clip;
+    clip.group = pcm.group;
     size_t bytes = pcm.samples.size() * sizeof(int16_t);
     cvt.len = int(bytes);
     clip.data.resize(bytes * size_t(std::max(1, cvt.len_mult)));
@@ -81,13 +94,38 @@ void SdlSound::setClip(SoundKind kind, int index, const Pcm& pcm) {
     clips_.emplace(key, std::move(clip));
 }
 
-Mix_Chunk* SdlSound::find(SoundKind kind, int index) const {
+void SdlSound::removeTrack(int index) {
+    auto it = tracks_.find(index);
+    if (it == tracks_.end()) return;
+    if (music_ == index) Mix_HaltMusic();   // freeing the playing music would halt it anyway
+    Mix_FreeMusic(it->second);
+    tracks_.erase(it);
+}
+
+void SdlSound::setTrack(int index, const MidiTrack& track) {
+    if (!hasMusic()) return;
+    removeTrack(index);
+    if (track.bytes.empty()) return;
+    SDL_RWops* rw = SDL_RWFromConstMem(track.bytes.data(), int(track.bytes.size()));
+    Mix_Music* music = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
+    if (!music) {
+        std::cerr << "quellbarrow: cannot load music track " << index << " (" << Mix_GetError() << ")\n";
+        return;
+    }
+    tracks_.emplace(index, music);
+}
+
+const SdlSound::Clip* SdlSound::find(SoundKind kind, int index) const {
     auto it = clips_.find({kind, index});
-    return it == clips_.end() ? nullptr : it->second.chunk;
+    return it == clips_.end() ? nullptr : &it->second;
 }
 
 void SdlSound::doPlayEffect(SoundKind kind, int index) {
-    if (Mix_Chunk* c = open_ ? find(kind, index) : nullptr) Mix_PlayChannel(-1, c, 0);
+    const Clip* c = open_ ? find(kind, index) : nullptr;
+    if (!c) return;
+    int channel = Mix_GroupAvailable(int(c->group));
+    if (channel < 0) channel = Mix_GroupOldest(int(c->group));
+    if (channel >= 0) Mix_PlayChannel(channel, c->chunk, 0);
 }
 
 // Starting a track plays it, whether or not the previous one was paused.
@@ -95,35 +133,31 @@ void SdlSound::doPlayMusic(int index) {
     music_ = index;
     paused_ = false;
     if (!open_) return;
-    if (Mix_Chunk* c = find(SoundKind::Music, index))
-        Mix_PlayChannel(kMusicChannel, c, -1);
-    else
-        Mix_HaltChannel(kMusicChannel);
+    auto it = tracks_.find(index);
+    if (it == tracks_.end()) {
+        Mix_HaltMusic();
+        return;
+    }
+    Mix_PlayMusic(it->second, -1);   // at the volume last set
 }
 
 void SdlSound::setMusicVolume(float v) {
     musicVolume_ = std::clamp(v, 0.0f, 1.0f);
-    if (open_) Mix_Volume(kMusicChannel, mixVolume(musicVolume_));
+    if (open_) Mix_VolumeMusic(mixVolume(musicVolume_));
 }
 
 void SdlSound::setEffectVolume(float v) {
     effectVolume_ = std::clamp(v, 0.0f, 1.0f);
-    applyEffectVolume();
-}
-
-void SdlSound::applyEffectVolume() {
-    if (!open_) return;
-    for (int ch = 0; ch < kChannels; ++ch)
-        if (ch != kMusicChannel) Mix_Volume(ch, mixVolume(effectVolume_));
+    if (open_) Mix_Volume(-1, mixVolume(effectVolume_));
 }
 
 void SdlSound::pauseMusic(bool paused) {
     paused_ = paused;
     if (!open_) return;
     if (paused)
-        Mix_Pause(kMusicChannel);
+        Mix_PauseMusic();
     else
-        Mix_Resume(kMusicChannel);
+        Mix_ResumeMusic();
 }
 
 }  // namespace qb

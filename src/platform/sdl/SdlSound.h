@@ -7,11 +7,14 @@
 #include "platform/Sound.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace qb {
 
-// SDL_mixer: the music source is a looping chunk on a channel of its own, effects take any of the
-// others. Without an audio device it says so once and runs silent, keeping volumes and track.
+// SDL_mixer: effects on channels grouped by EffectGroup, music as MIDI through SDL_mixer's
+// FluidSynth player and a General MIDI sound font. Without an audio device it says so once and
+// runs silent; without a sound font it says so once and plays the effects alone. Either way it
+// keeps the volumes and the track.
 class SdlSound final : public SoundSystem {
 public:
     SdlSound();
@@ -19,7 +22,9 @@ public:
     SdlSound(const SdlSound&) = delete;
 
     bool audible() const { return open_; }
+    bool hasMusic() const { return open_ && soundFont_; }
     void setClip(SoundKind kind, int index, const Pcm& pcm) override;
+    void setTrack(int index, const MidiTrack& track) override;
     int currentMusic() const override { return music_; }
     void setMusicVolume(float v) override;
     float musicVolume() const override { return musicVolume_; }
@@ -36,15 +41,18 @@ private:
     struct Clip {
         std::vector<uint8_t> data;   // in the device's format; the chunk points into it
         Mix_Chunk* chunk = nullptr;
+        EffectGroup group = EffectGroup::Event;
     };
-    Mix_Chunk* find(SoundKind kind, int index) const;
-    void applyEffectVolume();
+    const Clip* find(SoundKind kind, int index) const;
+    void removeTrack(int index);
 
     bool open_ = false;
+    bool soundFont_ = false;
     int music_ = -1;
     bool paused_ = false;
     float musicVolume_ = 1, effectVolume_ = 1;
     std::map<std::pair<SoundKind, int>, Clip> clips_;
+    std::map<int, Mix_Music*> tracks_;
 };
 
 }  // namespace qb

@@ -10,7 +10,7 @@ namespace {
 
 TEST(RecordingSound, KeepsWhatAListenerWouldHear) {
     RecordingSound s;
-    s.setClip(SoundKind::Music, 3, Pcm{{1, 2, 3}});
+    s.setTrack(3, MidiTrack{{1, 2, 3}});
     s.setClip(SoundKind::UI, 1, Pcm{{1}});
     s.playMusic(3);
     s.pauseMusic(true);
@@ -26,7 +26,7 @@ TEST(RecordingSound, KeepsWhatAListenerWouldHear) {
     EXPECT_TRUE(s.hasClip(SoundKind::Music, 3));
     EXPECT_FALSE(s.hasClip(SoundKind::Music, 7));
     EXPECT_FALSE(s.hasClip(SoundKind::Battle, 1));
-    s.setClip(SoundKind::Music, 3, Pcm{});
+    s.setTrack(3, MidiTrack{});
     EXPECT_FALSE(s.hasClip(SoundKind::Music, 3));
 }
 
