@@ -91,4 +91,19 @@ struct UntilAwaiter {
 };
 inline UntilAwaiter until(InplaceFunction<bool()> pred) { return {std::move(pred)}; }
 
+// A moment sequences can wait for that comes from outside the clock (a boss defeated):
+// `co_await gate` parks the sequence; open() resumes every sequence parked there inside the
+// call, on a clock restarted from then, as if each were started at that moment.
+class Gate {
+public:
+    struct Awaiter {
+        const Gate& gate;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Sequence::Handle h) noexcept;
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const noexcept { return {*this}; }
+    void open() const;
+};
+
 }  // namespace qb

@@ -459,6 +459,7 @@ void World::runSequences() {
                     resume(t);
                 }
                 break;
+            case SequenceTask::Mode::Gate:
             case SequenceTask::Mode::Done: break;
         }
     }
@@ -505,6 +506,26 @@ void NextFrameAwaiter::await_suspend(Sequence::Handle h) noexcept {
     t->current = h;
     t->mode = SequenceTask::Mode::NextFrame;
     t->frame = World::current().frameCount();
+}
+
+void Gate::Awaiter::await_suspend(Sequence::Handle h) noexcept {
+    SequenceTask* t = h.promise().task;
+    t->current = h;
+    t->mode = SequenceTask::Mode::Gate;
+    t->gate = &gate;
+}
+
+void Gate::open() const { World::current().openGate(*this); }
+
+void World::openGate(const Gate& g) {
+    // By index: a resumed sequence may start others.
+    for (size_t i = 0; i < tasks_.size(); ++i) {
+        SequenceTask& t = *tasks_[i];
+        if (t.mode != SequenceTask::Mode::Gate || t.gate != &g || t.cancelled || t.running) continue;
+        t.gate = nullptr;
+        t.cursor = scaledTime_;
+        resume(t);
+    }
 }
 
 void UntilAwaiter::await_suspend(Sequence::Handle h) noexcept {

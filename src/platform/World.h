@@ -40,8 +40,9 @@ struct SequenceTask {
     double cursor = 0;     // the sequence's own clock (scaled seconds)
     double deadline = 0;
     uint64_t frame = 0;    // frame it last suspended in (nextFrame waits for a later one)
-    enum class Mode : uint8_t { Wait, NextFrame, Until, Done } mode = Mode::Wait;
+    enum class Mode : uint8_t { Wait, NextFrame, Until, Gate, Done } mode = Mode::Wait;
     InplaceFunction<bool()> pred;
+    const Gate* gate = nullptr;   // Mode::Gate: the gate it waits at
     bool running = false;
     bool cancelled = false;
 };
@@ -147,6 +148,7 @@ public:
     bool sequenceRunning(const Component& owner, const char* name) const;
     size_t sequenceCount() const;
     SequenceTask* runningTask() const { return runningTask_; }
+    void openGate(const Gate& g);   // resumes the sequences waiting at `g`, at once
 
     // internal
     void registerComponent(Component* c);

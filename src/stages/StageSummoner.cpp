@@ -45,21 +45,34 @@ void StageSummoner::StartSummon() {
     summon_count_now = script_.startCount;
     newCycleRoll();
     SummonAllCount = kFirstCycleLength;
-    startSequence("summon", summon());
+    startSequence("summon", cycles());
 }
 
-void StageSummoner::DefeatBoss() { startSequence("DefeatBossCor", DefeatBossCor()); }
+void StageSummoner::DefeatBoss() { bossDefeated_.open(); }
 
 void StageSummoner::newCycleRoll() { SummonMimic = rng().integer(kMimicWaveFrom, kMimicWaveEnd); }
 
-Sequence StageSummoner::summon() {
+// Cycle after cycle until both heroes have fallen: the waves, the boss, and after its defeat the
+// next, faster cycle.
+Sequence StageSummoner::cycles() {
+    for (;;) {
+        bool bossDue = false;
+        co_await waves(bossDue);
+        if (!bossDue) co_return;
+        co_await SummonBoss();
+        co_await bossDefeated_;
+        co_await afterBoss();
+    }
+}
+
+Sequence StageSummoner::waves(bool& bossDue) {
     for (;;) {
         const int A = SummonAllCount;
         if (summon_count_now > A) co_return;
         if (!game().heroes.alive[0] && !game().heroes.alive[1]) co_return;
         const int c = summon_count_now % A;
         if (c == A - 1) {
-            startSequence("SummonBoss", SummonBoss());
+            bossDue = true;
             co_return;
         }
         if (c == A - 2) {
@@ -205,19 +218,22 @@ Sequence StageSummoner::SummonBoss() {
     MusicPlayer::SetBGM(b + kBossMusic);
 }
 
-Sequence StageSummoner::DefeatBossCor() {
-    MusicPlayer::endBGM();
+void StageSummoner::nextCycleFigures() {
     summon_count_now = 0;
     game().run.phase += 1;
     StageManager::BossSetScoreCoinHP(script_.stage);
     if (summon_time >= kFastestSummonTime) summon_time -= kSpeedUp;
     if (summon_time < kFastestSummonTime) summon_time = kFastestSummonTime;
+}
+
+Sequence StageSummoner::afterBoss() {
+    MusicPlayer::endBGM();
+    nextCycleFigures();
     co_await wait(kAfterBossQuiet);
     MusicPlayer::SetBGM(game().run.stage);
     co_await wait(kAfterBossMusic);
     if (game().run.phase % 2 == 0) SummonAllCount += 1;
     newCycleRoll();
-    startSequence("summon", summon());
     MusicPlayer::SetBGM(game().run.stage);   // restarts the stage track from its beginning
 }
 

@@ -11,9 +11,9 @@ namespace qb {
 struct Template;
 
 // The stage script frame: cycles of formation waves, a wall before the last wave, from the second
-// cycle on a chance of a mimic or a fairy, then a boss announced by the warning sign. A boss
-// defeat raises the phase and starts the next, faster cycle. Each stage's component gives only its
-// StageScript.
+// cycle on a chance of a mimic or a fairy, then a boss announced by the warning sign. One sequence
+// runs the cycles: it waits for its boss's defeat, raises the phase and starts the next, faster
+// cycle. Each stage's component gives only its StageScript.
 class StageSummoner : public GameComponent {
 public:
     // Scene data.
@@ -40,7 +40,8 @@ public:
     static constexpr int kWarningSound = 0;
 
     void StartSummon();
-    void DefeatBoss();
+    void DefeatBoss();          // the boss of this cycle has fallen
+    void nextCycleFigures();    // a boss defeat's phase, figures and speed-up
     Sequence MakeEnemy(int num);      // one formation, num indexes the stage's table
     Sequence MakeEnemyWall(int num);  // 0 from the right, 1 from the left
     void MakeEnemyMimic();
@@ -52,15 +53,17 @@ protected:
     explicit StageSummoner(const StageScript& script) : summon_time(script.summonTime), script_(script) {}
 
 private:
-    Sequence summon();
+    Sequence cycles();
+    Sequence waves(bool& bossDue);
     Sequence SummonBoss();
-    Sequence DefeatBossCor();
+    Sequence afterBoss();
 
     Object& place(const Template* t, Vec3 posi);
     void flipMover(Object& monster);
     void newCycleRoll();
 
     const StageScript& script_;
+    Gate bossDefeated_;
 };
 
 }  // namespace qb

@@ -14,9 +14,16 @@
 namespace qb::testing {
 namespace {
 
-// In the real Battle scene, before "START": the boss's death hands over to the stage script (the
-// phase rises) at the end of its 1.3 s death sequence, in the frame its drops appear and it is removed.
-TEST(BossDefeat, HandsOverToTheStageScriptWhenItIsRemoved) {
+// Hears the battle's boss defeats, as the run manager does.
+struct DefeatProbe : GameComponent {
+    int heard = 0;
+    void awake() override { game().events.bossDefeated.connect(*this, &DefeatProbe::hear); }
+    void hear() { ++heard; }
+};
+
+// In the real Battle scene, before "START": the boss's death is told (the stage cycle waiting for
+// it goes on) at the end of its 1.3 s death sequence, in the frame its drops appear and it is removed.
+TEST(BossDefeat, IsToldWhenItIsRemoved) {
     TestWorld t(11);
     World& w = t.world;
     content::registerContent(w);
@@ -25,8 +32,8 @@ TEST(BossDefeat, HandsOverToTheStageScriptWhenItIsRemoved) {
     qb::testing::game().run.stage = 0;
     w.loadSceneNow("Battle");
     t.run(1);
-    ASSERT_EQ(qb::testing::game().run.phase, 1);
     StageManager::StartSetScoreCoinHP(0);   // the figures the stage script sets at "START"
+    DefeatProbe& probe = w.create("probe").add<DefeatProbe>();
 
     Object& boss = w.instantiate(w.templ("Enemy/Stage0/Boss00"), game().battle.canvas.get(),
                                  {0, 1000, 0});
@@ -34,18 +41,17 @@ TEST(BossDefeat, HandsOverToTheStageScriptWhenItIsRemoved) {
     t.run(0.5);
     boss.get<MonsterHP>()->Damage(100000);
     int frames = 0;
-    while (qb::testing::game().run.phase == 1 && frames < 100) {
+    while (probe.heard == 0 && frames < 100) {
         EXPECT_TRUE(ref.alive());
         t.frame();
         ++frames;
     }
-    EXPECT_EQ(qb::testing::game().run.phase, 2);
+    EXPECT_EQ(probe.heard, 1);
     EXPECT_FALSE(ref.alive());
     EXPECT_EQ(qb::testing::game().battle.coinDrops.size(), 10u);
     EXPECT_EQ(qb::testing::game().battle.expDrops.size(), 4u);
     EXPECT_EQ(qb::testing::game().run.score, 50);
     EXPECT_NEAR(double(frames) / t.fps, 1.3, 0.05);
-       // the cover's handle must not outlive this world
 }
 
 }  // namespace

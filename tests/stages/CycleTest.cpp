@@ -224,7 +224,7 @@ TEST(StageCycle, SummonTimeShrinksByAFifthOfASecondDownToOneAndAHalf) {
     for (const Case& c : {Case{1, 4.8f}, Case{2, 4.6f}, Case{17, 1.6f}, Case{18, 1.5f}, Case{25, 1.5f}}) {
         BattleWorld b;
         ASSERT_TRUE(b.runToPlay());
-        for (int k = 0; k < c.bosses; ++k) b.script().DefeatBoss();
+        for (int k = 0; k < c.bosses; ++k) b.script().nextCycleFigures();
         EXPECT_NEAR(b.script().summon_time, c.summonTime, 1e-4) << c.bosses << " bosses";
         EXPECT_EQ(qb::testing::game().run.phase, 1 + c.bosses);
     }
