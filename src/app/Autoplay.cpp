@@ -25,7 +25,7 @@ constexpr float kSafeDanger = 0.35f; // below this a position counts as safe
 constexpr float kMargin = 45;        // room kept between a hero and a threat
 constexpr Vec2 kDragStart{0, -1100}; // where the finger goes down: clear of every button
 
-uint64_t key(const Object& o) { return (uint64_t(o.id().index) << 32) | o.id().gen; }
+uint64_t key(const Object& o) { return o.id().gen; }   // unique among all objects ever made
 
 bool shown(const Object* o) {
     for (; o; o = o->parent())

@@ -14,9 +14,10 @@ class Component;
 class Sequence;
 
 // Slot index plus generation: a handle to an object that knows whether the object still lives.
+// Generations are unique in the process, so a handle never matches an object of another world.
 struct ObjId {
     uint32_t index = UINT32_MAX;
-    uint32_t gen = 0;
+    uint64_t gen = 0;
     constexpr bool operator==(const ObjId&) const = default;
 };
 

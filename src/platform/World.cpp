@@ -54,6 +54,14 @@ Clock& World::clock() { return platform_.clock ? *platform_.clock : fixedClock_;
 
 // ---------------------------------------------------------------- objects
 
+namespace {
+// One counter for every world of the process: a handle names one object ever made.
+uint64_t nextGeneration() {
+    static uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
 Object& World::create(std::string_view name, Object* parent) {
     uint32_t index;
     if (!freeSlots_.empty()) {
@@ -61,9 +69,10 @@ Object& World::create(std::string_view name, Object* parent) {
         freeSlots_.pop_back();
     } else {
         index = uint32_t(slots_.size());
-        slots_.push_back({std::make_unique<Object>(), 1});
+        slots_.push_back({std::make_unique<Object>(), 0});
     }
     Slot& s = slots_[index];
+    s.gen = nextGeneration();
     Object& o = *s.obj;
     o.world_ = this;
     o.id_ = {index, s.gen};
@@ -183,8 +192,7 @@ void World::collectGarbage() {
         o->children_.clear();
         o->parent_ = nullptr;
         o->inUse_ = false;
-        Slot& s = slots_[o->id_.index];
-        ++s.gen;
+        slots_[o->id_.index].gen = 0;   // no handle has generation 0
         freeSlots_.push_back(o->id_.index);
         --liveObjects_;
     }

@@ -157,7 +157,7 @@ public:
 private:
     struct Slot {
         std::unique_ptr<Object> obj;
-        uint32_t gen = 1;
+        uint64_t gen = 0;
     };
     void runStarts();
     void runSequences();

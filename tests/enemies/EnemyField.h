@@ -96,7 +96,7 @@ protected:
         for (long n = std::lround(seconds * kFps); n > 0; --n) {
             t.frame();
             for (Object* b : bullets()) {
-                const uint64_t key = (uint64_t(b->id().index) << 32) | b->id().gen;
+                const uint64_t key = b->id().gen;
                 if (!seen_.insert(key).second) continue;
                 out.push_back({b->position, b->get<Body>()->velocity, b->rotation, w.time()});
             }

@@ -92,7 +92,7 @@ struct Sweeper {
     void sweep(bool killBosses = true) {
         for (const ObjRef& ref : qb::testing::game().battle.monsters) {
             Object* o = ref.get();
-            if (!o || !seen.insert({o->id().index, o->id().gen}).second) continue;
+            if (!o || !seen.insert(o->id().gen).second) continue;
             auto* hp = o->get<MonsterHP>();
             auto* picture = o->get<Picture>();
             monsters.push_back({b.now(), o->position, hp ? hp->HP : -1, picture ? picture->sprite : Sprite{},
@@ -101,7 +101,7 @@ struct Sweeper {
         }
         for (Object* o : game().battle.canvas->children()) {
             auto* hp = o->get<MonsterHP>();
-            if (!o->alive() || !hp || !hp->isBoss || !seen.insert({o->id().index, o->id().gen}).second)
+            if (!o->alive() || !hp || !hp->isBoss || !seen.insert(o->id().gen).second)
                 continue;
             bosses.push_back({b.now(), o->position, hp->HP, {}, false});
             if (killBosses) hp->Damage(hp->HP);
@@ -116,7 +116,7 @@ struct Sweeper {
     }
 
     BattleWorld& b;
-    std::set<std::pair<uint32_t, uint32_t>> seen;
+    std::set<uint64_t> seen;
     std::vector<Spawn> monsters, bosses;
 };
 

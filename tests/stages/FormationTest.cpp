@@ -26,7 +26,7 @@ struct Placed {
 // Stage index 0's script in the real scene, before START, with nothing else summoning.
 struct ScriptBench {
     BattleWorld b;
-    std::set<std::pair<uint32_t, uint32_t>> seen;
+    std::set<uint64_t> seen;
 
     ScriptBench() { b.t.run(1); }
     StageSummoner& script() { return b.script(); }
@@ -39,7 +39,7 @@ struct ScriptBench {
     void collect(double start, std::vector<Placed>& out) {
         for (const ObjRef& ref : qb::testing::game().battle.monsters) {
             Object* o = ref.get();
-            if (!o || !seen.insert({o->id().index, o->id().gen}).second) continue;
+            if (!o || !seen.insert(o->id().gen).second) continue;
             auto* mover = o->get<MoveOnly>();
             out.push_back({b.now() - start, o->position, o->get<Picture>()->sprite,
                            mover ? std::optional(mover->MoveSpeedX) : std::nullopt, circleAt(o->position),
