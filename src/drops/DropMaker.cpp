@@ -29,7 +29,7 @@ void DropMaker::start() {
     game().battle.coinTemplate = w.findTemplate(kCoinPath);
 }
 
-// Handles and templates must not outlive their world: a later world could reuse the slots.
+// The pools go with the battle scene that made them: outside a battle they count nothing.
 DropMaker::~DropMaker() {
     clearPools();
     game().battle.expTemplate = game().battle.coinTemplate = game().battle.gemTemplate = game().battle.scoreTemplate = nullptr;

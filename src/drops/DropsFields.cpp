@@ -20,9 +20,6 @@ void addPool(const char* name, std::vector<ObjRef>& (*list)(GameSession&)) {
 }  // namespace
 
 void registerDropsFields() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     addPool("ExpCoinManager.DropExpList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.expDrops; });
     addPool("ExpCoinManager.DropCoinList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.coinDrops; });
     addPool("ExpCoinManager.DropMasekiList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.gemDrops; });

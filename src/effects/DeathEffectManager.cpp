@@ -12,7 +12,7 @@ void DeathEffectManager::awake() {
     game().battle.explosionTemplate = world().findTemplate(kPath);
 }
 
-// Handles and templates must not outlive their world: a later world could reuse the slots.
+// The pools go with the battle scene that made them: outside a battle they count nothing.
 DeathEffectManager::~DeathEffectManager() {
     game().battle.explosionTemplate = nullptr;
     game().battle.explosions.clear();

@@ -8,7 +8,7 @@ namespace qb {
 
 
 // The pools' objects belong to the battle scene: a new scene starts them empty. The templates
-// are looked up again for every scene, so none outlives the world it came from.
+// are looked up again for every scene.
 void HitEffectManager::awake() {
     game().battle.sparks[0].clear();
     game().battle.sparks[1].clear();
@@ -16,7 +16,7 @@ void HitEffectManager::awake() {
     for (size_t i = 0; i < kPaths.size(); ++i) game().battle.sparkTemplates[i] = world().findTemplate(kPaths[i]);
 }
 
-// Handles and templates must not outlive their world: a later world could reuse the slots.
+// The pools go with the battle scene that made them: outside a battle they count nothing.
 HitEffectManager::~HitEffectManager() {
     game().battle.sparkTemplates = {};
     game().battle.sparks[0].clear();

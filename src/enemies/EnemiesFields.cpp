@@ -46,9 +46,6 @@ void addChestFields(InstanceFields& f) {
 }  // namespace
 
 void registerEnemiesFields() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     addPool("HitEffectManager.HitList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.sparks[0]; });
     addPool("HitEffectManager.HitList1", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.sparks[1]; });
     addPool("HitEffectManager.HitList2", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.sparks[2]; });

@@ -11,9 +11,6 @@
 namespace qb {
 
 void registerFlowFields() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     auto& f = SharedFields::instance();
     f.addFlag("GameManager.instance", [] { return hasInstance<RunManager>(); });
 

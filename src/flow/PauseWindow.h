@@ -15,8 +15,8 @@ class PauseWindow : public GameComponent {
 public:
     QB_COMPONENT(PauseWindow)
 
-    static std::array<Vec3, 2> ButtonPosition;  // swap button by side
-    static std::array<Vec3, 2> CursorPosition;  // choice marker by side
+    static constexpr std::array<Vec3, 2> ButtonPosition{Vec3(500, -400, 0), Vec3(-500, -400, 0)};  // swap button by side
+    static constexpr std::array<Vec3, 2> CursorPosition{Vec3(150, 75, 0), Vec3(-150, 75, 0)};      // choice marker by side
 
     // Scene data.
     Ref<Slider> BGMslider, SEslider;

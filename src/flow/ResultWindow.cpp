@@ -132,9 +132,6 @@ void ResultWindow::PushBackHome() {
 void ResultWindow::ShowRanking() { world().services().showLeaderboards(); }
 
 void registerResultFields() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     auto& f = SharedFields::instance();
     f.addFlag("ResaultWindow.instance", [] { return hasInstance<ResultWindow>(); });
 }

@@ -43,9 +43,6 @@ void addGunFields() {
 }  // namespace
 
 void registerHeroesFields() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     auto& f = SharedFields::instance();
     f.addFlag("TotchChange.instance", [] { return hasInstance<HeroSwap>(); });
 

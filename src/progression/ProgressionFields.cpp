@@ -11,9 +11,6 @@
 namespace qb {
 
 void registerProgressionFields() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     auto& f = SharedFields::instance();
     f.addFlag("ShopManager.Instance", [] { return hasInstance<ShopManager>(); });
     f.addFlag("MissionManager.instance", [] { return hasInstance<MissionManager>(); });

@@ -5,7 +5,6 @@
 
 namespace qb {
 
-std::array<Vec3, 2> LanguageChoice::CursorPosition{Vec3(-150, 70, 0), Vec3(150, 70, 0)};
 
 void LanguageChoice::apply(int num) {
     World::current().text().setLanguage(num == 1 ? qb::Language::English : qb::Language::Japanese);

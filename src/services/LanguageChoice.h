@@ -12,7 +12,7 @@ class LanguageChoice : public GameComponent {
 public:
     QB_COMPONENT_AS(LanguageChoice, ChooseLanguage)
 
-    static std::array<Vec3, 2> CursorPosition;    // marker over button 0 and button 1
+    static constexpr std::array<Vec3, 2> CursorPosition{Vec3(-150, 70, 0), Vec3(150, 70, 0)};   // marker over button 0 and 1
     ObjRef Cursor;
 
     void ChangePosiButton(int num);

@@ -9,9 +9,6 @@
 namespace qb {
 
 void registerServicesFields() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     auto& f = SharedFields::instance();
     f.addFlag("AudioManager.Instance", [] { return hasInstance<MusicPlayer>(); });
     f.addFlag("SEManager.instance", [] { return hasInstance<SoundEffects>(); });

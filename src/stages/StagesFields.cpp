@@ -25,9 +25,6 @@ void addScriptFields(std::string_view cls) {
 }  // namespace
 
 void registerStagesFields() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     addScriptFields(FirstStageSummoner::kClassName);
 }
 

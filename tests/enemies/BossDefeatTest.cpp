@@ -27,7 +27,6 @@ TEST(BossDefeat, IsToldWhenItIsRemoved) {
     TestWorld t(11);
     World& w = t.world;
     content::registerContent(w);
-    SharedFields::instance().resetAll();
     qb::testing::game().progress.runsPlayed = 1;
     qb::testing::game().run.stage = 0;
     w.loadSceneNow("Battle");

@@ -28,7 +28,6 @@ protected:
 
     void SetUp() override {
         content::registerContent(w);
-        SharedFields::instance().resetAll();
         qb::testing::game().progress.runsPlayed = 1;   // no tutorial
         qb::testing::game().run.stage = 0;
         t.fps = kFps;
@@ -36,8 +35,6 @@ protected:
         ASSERT_TRUE(runUntil([] { return qb::testing::game().run.state == GameState::Play; }, 10));
         if (StageSummoner* s = World::current().instance<StageManager>()->stageSummon0.get()) s->stopAllSequences();
     }
-    // The screen cover keeps its handle past its world; the next world could resolve it.
-    void TearDown() override {  }
 
     template <class Condition>
     bool runUntil(Condition done, double timeout) {

@@ -41,7 +41,6 @@ protected:
         registerPublishedFields();
         registerFlowFields();
         registerEnemiesFields();
-        SharedFields::instance().resetAll();
         t.fps = kFps;
         art::registerAllArt(w.sprites());
         content::registerEnemyTemplates(w);

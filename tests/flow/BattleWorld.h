@@ -24,7 +24,6 @@ namespace qb::testing {
 struct BattleWorld {
     explicit BattleWorld(int stage = 0, uint64_t seed = 7) : t(seed) {
         content::registerContent(w);
-        SharedFields::instance().resetAll();
         qb::testing::game().progress.runsPlayed = 1;
         qb::testing::game().run.stage = stage;
         w.loadSceneNow("Battle");

@@ -16,7 +16,6 @@ struct FadeFixture : ::testing::Test {
         fade = &o.add<qb::ScreenCover>();
         t.frame();
     }
-    void TearDown() override {  }
 };
 
 TEST_F(FadeFixture, CoversOverItsTimeThenRunsTheAction) {

@@ -30,7 +30,6 @@ protected:
     template <class Prepare>
     void begin(Prepare prepare) {
         content::registerContent(w);
-        SharedFields::instance().resetAll();
         qb::testing::game().progress.runsPlayed = 1;   // no tutorial
         qb::testing::game().run.stage = 0;
         prepare();
@@ -45,8 +44,6 @@ protected:
         begin([] {});
     }
 
-    // The screen cover keeps its handle past its world; the next world could resolve it.
-    void TearDown() override {  }
     void frames(int n) {
         for (int i = 0; i < n; ++i) t.frame();
     }

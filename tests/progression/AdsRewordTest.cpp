@@ -20,7 +20,6 @@ protected:
     void SetUp() override {
         registerPublishedFields();
         registerProgressionFields();
-        SharedFields::instance().resetAll();
         Object& shop = t.world.create("ShopManager");
         count = &t.world.create("ShopManager.CountText", &shop).add<Label>();
         shop.add<ShopManager>().CountText = Ref<Label>(count);

@@ -114,9 +114,7 @@ protected:
         registerFlowFields();
         registerProgressionFields();
         registerServicesFields();
-        SharedFields::instance().resetAll();
     }
-    void TearDown() override { SharedFields::instance().resetAll(); }
 };
 
 TEST_F(SaveLoadTest, FreshInstallLoadsExactlyTheDefaults) {

@@ -36,9 +36,7 @@ protected:
         registerPublishedFields();
         registerServicesFields();
         registerProgressionFields();
-        SharedFields::instance().resetAll();
     }
-    void TearDown() override { SharedFields::instance().resetAll(); }
 };
 
 TEST_F(Services, EffectsPlayOnceOnTheirTable) {
