@@ -41,6 +41,8 @@ void coverScreen() {
 
 void RunManager::awake() {
     if (!becomeInstance(*this, false)) return;
+    // Nothing may pause a run that has not started, whatever the last scene left in the state.
+    game().run.state = GameState::Wait;
     BattleEvents& events = game().events;
     events.heroLeveled.connect(*this, &RunManager::LvUPPoPShow);
     events.bothHeroesFell.connect(*this, &RunManager::OpenResault);
@@ -139,12 +141,19 @@ Sequence RunManager::StartDirection() {
 
 void RunManager::PushPause() {
     SoundEffects::uise(kPauseSound);
-    if (game().heroes.fallShowing || game().run.state != GameState::Play) return;
+    // Leaving the battle, nothing would ever resume it: the cover is closing over the window.
+    if (leaving_ || game().heroes.fallShowing || game().run.state != GameState::Play) return;
     world().setTimeScale(0);
     game().run.state = GameState::Pause;
     setShown(PauseCanvas, true);
     setShown(PauseWindowPrefab, true);
-    setShown(ResaultWindowPrefab, false);
+    hideWindow(ResaultWindowPrefab);
+}
+
+// A window hidden while it grows in stays hidden: its tween goes with it.
+void RunManager::hideWindow(const ObjRef& window) {
+    if (Object* o = window.get()) world().tweens().stopAllOn(*o);
+    setShown(window, false);
 }
 
 void RunManager::PushPauseClose() {
@@ -165,9 +174,10 @@ void RunManager::ResaultPushRetry() { retry(GameState::Wait, ResaultWindowPrefab
 void RunManager::retry(GameState state, const ObjRef& window) {
     SoundEffects::uise(kButtonSound);
     coverScreen();
+    leaving_ = true;
     game().run.state = state;
     startSequence("StageStart", StageStart());
-    setShown(window, false);
+    hideWindow(window);
 }
 
 Sequence RunManager::StageStart() {
@@ -184,7 +194,8 @@ void RunManager::ResaultPushBackHome() { backHome(ResaultWindowPrefab); }
 void RunManager::backHome(const ObjRef& window) {
     SoundEffects::uise(kButtonSound);
     coverScreen();
-    setShown(window, false);
+    leaving_ = true;
+    hideWindow(window);
     startSequence("BackHome", BackHome());
 }
 
@@ -219,7 +230,7 @@ void RunManager::OpenResault() {
     setShown(PauseCanvas, true);
     if (ResultWindow* r = world().instance<ResultWindow>()) r->SetStart();
     setShown(PauseWindowPrefab, false);
-    setShown(ResaultWindowPrefab, false);
+    hideWindow(ResaultWindowPrefab);
     SendScore();
 }
 

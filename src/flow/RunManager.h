@@ -74,8 +74,11 @@ private:
     Sequence StageStart();
     Sequence BackHome();
     void retry(GameState state, const ObjRef& window);
+    void hideWindow(const ObjRef& window);
     void backHome(const ObjRef& window);
     void showPortrait(int hero);
+
+    bool leaving_ = false;   // a retry or the way home has begun: the scene is about to go
 };
 
 }  // namespace qb
