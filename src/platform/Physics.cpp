@@ -124,20 +124,32 @@ void Physics::detectLayers(int la, int lb) {
     const auto& A = byLayer_[size_t(la)];
     const auto& B = byLayer_[size_t(lb)];
     if (A.empty() || B.empty()) return;
-    cellStart_.assign(size_t(kCols * kRows + 1), 0);
-    for (uint32_t bi : B) {
-        const Box& b = boxes_[bi];
-        for (int y = b.y0; y <= b.y1; ++y)
-            for (int x = b.x0; x <= b.x1; ++x) ++cellStart_[size_t(y * kCols + x + 1)];
+    // A counting sort over the cells the boxes touch, not over the whole grid: the cost follows
+    // the boxes. The dense per-cell arrays are left all zero for the next layer pair.
+    if (cellCount_.empty()) {
+        cellCount_.assign(size_t(kCols * kRows), 0);
+        cellStart_.assign(size_t(kCols * kRows), 0);
+        cellFill_.assign(size_t(kCols * kRows), 0);
     }
-    for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
-    cellItems_.resize(cellStart_.back());
-    std::vector<uint32_t>& fill = cellFill_;
-    fill.assign(cellStart_.begin(), cellStart_.end() - 1);
+    touched_.clear();
     for (uint32_t bi : B) {
         const Box& b = boxes_[bi];
         for (int y = b.y0; y <= b.y1; ++y)
-            for (int x = b.x0; x <= b.x1; ++x) cellItems_[fill[size_t(y * kCols + x)]++] = bi;
+            for (int x = b.x0; x <= b.x1; ++x) {
+                const size_t c = size_t(y * kCols + x);
+                if (cellCount_[c]++ == 0) touched_.push_back(uint32_t(c));
+            }
+    }
+    uint32_t total = 0;
+    for (uint32_t c : touched_) {
+        cellStart_[c] = cellFill_[c] = total;
+        total += cellCount_[c];
+    }
+    cellItems_.resize(total);
+    for (uint32_t bi : B) {
+        const Box& b = boxes_[bi];
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = b.x0; x <= b.x1; ++x) cellItems_[cellFill_[size_t(y * kCols + x)]++] = bi;
     }
     const size_t runStart = current_.size();
     for (uint32_t ai : A) {
@@ -145,8 +157,9 @@ void Physics::detectLayers(int la, int lb) {
         const size_t group = current_.size();
         for (int y = a.y0; y <= a.y1; ++y)
             for (int x = a.x0; x <= a.x1; ++x) {
-                size_t c = size_t(y * kCols + x);
-                for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+                const size_t c = size_t(y * kCols + x);
+                const uint32_t end = cellStart_[c] + cellCount_[c];
+                for (uint32_t k = cellStart_[c]; k < end; ++k) {
                     uint32_t bi = cellItems_[k];
                     const Box& b = boxes_[bi];
                     if (la == lb && a.serial >= b.serial) continue;
@@ -157,6 +170,7 @@ void Physics::detectLayers(int la, int lb) {
             }
         if (current_.size() - group > 1) std::sort(current_.begin() + std::ptrdiff_t(group), current_.end());
     }
+    for (uint32_t c : touched_) cellCount_[c] = 0;
     // Merge this layer pair's run with the runs before it (scratch kept: no allocation when warm).
     if (runStart > 0 && current_.size() > runStart) {
         merged_.clear();

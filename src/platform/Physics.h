@@ -75,7 +75,8 @@ private:
     std::array<std::vector<uint32_t>, kLayers> byLayer_;
     std::vector<Box> boxes_;
     std::vector<Pair> current_, previous_, merged_;
-    std::vector<uint32_t> cellStart_, cellItems_, cellFill_;
+    std::vector<uint32_t> cellCount_, cellStart_, cellFill_, cellItems_;
+    std::vector<uint32_t> touched_;   // cells holding a box of the layer pair being checked
     std::vector<uint32_t> beginsNow_;   // indices into current_
     uint64_t begins_ = 0;
     bool dispatch_ = true;
