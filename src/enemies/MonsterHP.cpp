@@ -91,34 +91,19 @@ void MonsterHP::drops() {
     DropMaker::ScoreMake(SCORE, p);
     game().events.scored.emit(SCORE);
     for (int i = 0; i < 2; ++i) DropMaker::DropCoinMake(scattered(p, 50), COIN);
-    if (isMimic)
-        for (int i = 0; i < 3; ++i) DropMaker::DropCoinMake(scattered(p, 150), COIN);
-    if (isBoss)
-        for (int i = 0; i < 8; ++i) DropMaker::DropCoinMake(scattered(p, 150), COIN);
+    for (int i = 0; i < loot.extraCoins; ++i) DropMaker::DropCoinMake(scattered(p, 150), COIN);
     DropMaker::DropExpMake(p, EXP);
-    if (isBoss) {
-        for (int i = 0; i < 3; ++i) DropMaker::DropExpMake(scattered(p, 150), EXP);
-        lotteryBoss();
-    } else {
-        lotteryMonster();
-    }
+    for (int i = 0; i < loot.extraOrbs; ++i) DropMaker::DropExpMake(scattered(p, 150), EXP);
+    lottery();
     std::erase(game().battle.monsters, ObjRef(object()));
     if (isBoss) game().events.bossDefeated.emit();
     object().destroy();
 }
 
-void MonsterHP::lotteryMonster() {
-    if (isMimic) {
-        lotteryBoss();
-        return;
-    }
-    if (World::current().random().integer(0, 100) < kCoinChestBelow) placeChest(0);
-}
-
-void MonsterHP::lotteryBoss() {
-    const int r = World::current().random().integer(0, 100);
-    if (r < kGemChestBelow) placeChest(1);
-    else if (r < kBossCoinChestBelow) placeChest(0);
+void MonsterHP::lottery() {
+    const int r = world().random().integer(0, 100);
+    if (r < loot.gemChestBelow) placeChest(1);
+    else if (r < loot.coinChestBelow) placeChest(0);
 }
 
 void MonsterHP::placeChest(int index) {

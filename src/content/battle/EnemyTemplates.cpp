@@ -148,6 +148,7 @@ void registerMonster(World& w, const MonsterKind& m) {
         action.Bullet = w.findTemplate(m.bullet);
         auto& hp = o.add<MonsterHP>();
         hp.isMimic = m.mimic;
+        if (m.mimic) hp.loot = MonsterHP::kMimicLoot;
         hp.slider = addGauge(w, o, size, kMonsterGauge);
         return o;
     });
@@ -163,6 +164,7 @@ void registerBoss(World& w, const BossKind& b) {
         addTrigger(o, size * 0.8f, kLayerMonster);
         auto& hp = o.add<MonsterHP>();
         hp.isBoss = true;
+        hp.loot = MonsterHP::kBossLoot;
         hp.slider = addGauge(w, o, size, kBossGauge);
         auto& boss = o.add<Behaviour>();
         for (const char* bullet : b.bullets) boss.BossBullet.push_back(w.findTemplate(bullet));
