@@ -11,11 +11,14 @@ namespace qb {
 
 namespace {
 
+// The makers are called from any enemy's death: they work on the running world's battle.
+BattleLists& battle() { return session(World::current()).battle; }
+
 void clearPools() {
-    session(World::current()).battle.expDrops.clear();
-    session(World::current()).battle.coinDrops.clear();
-    session(World::current()).battle.gemDrops.clear();
-    session(World::current()).battle.scorePopups.clear();
+    battle().expDrops.clear();
+    battle().coinDrops.clear();
+    battle().gemDrops.clear();
+    battle().scorePopups.clear();
 }
 }  // namespace
 
@@ -43,7 +46,7 @@ Object* DropMaker::placeDrop(std::vector<ObjRef>& pool, const Template* t, Vec3 
             break;
         }
     if (!drop) {
-        Object* canvas = session(World::current()).battle.canvas.get();
+        Object* canvas = battle().canvas.get();
         if (!canvas || !t) return nullptr;
         drop = &World::current().instantiate(*t, canvas, posi);
         pool.emplace_back(*drop);
@@ -54,29 +57,31 @@ Object* DropMaker::placeDrop(std::vector<ObjRef>& pool, const Template* t, Vec3 
 }
 
 void DropMaker::DropExpMake(Vec3 posi, int num) {
-    if (Object* o = placeDrop(session(World::current()).battle.expDrops, session(World::current()).battle.expTemplate, posi))
+    if (Object* o = placeDrop(battle().expDrops, battle().expTemplate, posi))
         if (auto* d = o->get<ExpOrbDrop>()) d->EXPNum = num;
 }
 
 void DropMaker::DropCoinMake(Vec3 posi, int num) {
-    if (Object* o = placeDrop(session(World::current()).battle.coinDrops, session(World::current()).battle.coinTemplate, posi))
+    if (Object* o = placeDrop(battle().coinDrops, battle().coinTemplate, posi))
         if (auto* d = o->get<qb::CoinDrop>()) d->CoinNum = num;
 }
 
-void DropMaker::DropMasekiMake(Vec3 posi) { placeDrop(session(World::current()).battle.gemDrops, session(World::current()).battle.gemTemplate, posi); }
+void DropMaker::DropMasekiMake(Vec3 posi) { placeDrop(battle().gemDrops, battle().gemTemplate, posi); }
 
 void DropMaker::ScoreMake(int num, Vec3 posi) {
+    World& w = World::current();
+    BattleLists& lists = session(w).battle;
     Object* popup = nullptr;
-    for (const ObjRef& r : session(World::current()).battle.scorePopups)
+    for (const ObjRef& r : lists.scorePopups)
         if (Object* o = r.get(); o && o->get<ScorePopup>() && o->get<ScorePopup>()->isFree()) {
             popup = o;
             break;
         }
     if (!popup) {
-        Object* canvas = session(World::current()).battle.canvas.get();
-        if (!canvas || !session(World::current()).battle.scoreTemplate) return;
-        popup = &World::current().instantiate(*session(World::current()).battle.scoreTemplate, canvas, posi);
-        session(World::current()).battle.scorePopups.emplace_back(*popup);
+        Object* canvas = lists.canvas.get();
+        if (!canvas || !lists.scoreTemplate) return;
+        popup = &w.instantiate(*lists.scoreTemplate, canvas, posi);
+        lists.scorePopups.emplace_back(*popup);
     }
     popup->position = posi;
     if (auto* a = popup->get<ScorePopup>()) a->StartAnimation(num);

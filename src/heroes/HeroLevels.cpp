@@ -16,20 +16,21 @@ ExpGauge* gaugeOf(int chara) {
 }  // namespace
 
 void HeroLevels::GetEXP(int chara, int exp) {
+    GameSession& s = session(World::current());
     const size_t h = size_t(chara);
-    session(World::current()).heroes.exp[h] += exp;
+    s.heroes.exp[h] += exp;
     ExpGauge* gauge = gaugeOf(chara);
-    if (session(World::current()).heroes.exp[h] >= session(World::current()).heroes.expToLevel[h]) {
-        session(World::current()).heroes.exp[h] -= session(World::current()).heroes.expToLevel[h];
-        session(World::current()).heroes.level[h] += 1;
+    if (s.heroes.exp[h] >= s.heroes.expToLevel[h]) {
+        s.heroes.exp[h] -= s.heroes.expToLevel[h];
+        s.heroes.level[h] += 1;
         if (gauge) {
             gauge->ReflectGaugeMax(chara);
-            gauge->SetLvText(session(World::current()).heroes.level[h]);
+            gauge->SetLvText(s.heroes.level[h]);
         }
-        session(World::current()).events.heroLeveled.emit(chara);
+        s.events.heroLeveled.emit(chara);
         SoundEffects::battlese(7);
     }
-    if (gauge) gauge->SetGauge(session(World::current()).heroes.exp[h]);
+    if (gauge) gauge->SetGauge(s.heroes.exp[h]);
 }
 
 }  // namespace qb

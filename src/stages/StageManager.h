@@ -17,8 +17,6 @@ public:
 
     // The stage figures: read by each enemy when it is created.
 
-    // Base tables by stage index 0-3.
-
     // Scene data: the stage scripts of stage index 0-3.
     Ref<StageSummoner> stageSummon0, stageSummon1, stageSummon2, stageSummon3;
 
@@ -28,9 +26,6 @@ public:
     StageSummoner* script(int stage) const;
 
     void SummonStart();
-    static void StartSetScoreCoinHP(int stagenum);
-    static void CicleSetScoreCoinHP(int num);
-    static void BossSetScoreCoinHP(int stagenum);
 };
 
 }  // namespace qb

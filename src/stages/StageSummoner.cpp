@@ -41,7 +41,7 @@ Vec3 at3(Vec2 p) { return {p.x, p.y, 0}; }
 }  // namespace
 
 void StageSummoner::StartSummon() {
-    StageManager::StartSetScoreCoinHP(script_.stage);
+    game().figures.startStage(script_.stage);
     summon_count_now = script_.startCount;
     newCycleRoll();
     SummonAllCount = kFirstCycleLength;
@@ -85,7 +85,7 @@ Sequence StageSummoner::waves(bool& bossDue) {
         while (num == pop_num);
         pop_num = num;
         startSequence("MakeEnemy", MakeEnemy(pop_num));
-        StageManager::CicleSetScoreCoinHP(game().run.phase * (script_.stage + 1));
+        game().figures.raiseEnemyHp(game().run.phase * (script_.stage + 1), game().run.stage);
         summon_count_now += 1;
         if (game().run.phase > 1 && summon_count_now == SummonMimic) {
             const int r = rng().below(kSpecialRollEnd);
@@ -221,7 +221,7 @@ Sequence StageSummoner::SummonBoss() {
 void StageSummoner::nextCycleFigures() {
     summon_count_now = 0;
     game().run.phase += 1;
-    StageManager::BossSetScoreCoinHP(script_.stage);
+    game().figures.raiseBoss(script_.stage);
     if (summon_time >= kFastestSummonTime) summon_time -= kSpeedUp;
     if (summon_time < kFastestSummonTime) summon_time = kFastestSummonTime;
 }

@@ -16,6 +16,10 @@ struct StageFigures {
     int baseBossScore = 50;
     std::vector<int> baseBossCoin{5, 10, 15, 20};
     int baseBossExp = 2;
+
+    void startStage(int stage);                  // a run's first figures from the base tables
+    void raiseEnemyHp(int steps, int stage);     // each wave: steps * (stage index + 1)
+    void raiseBoss(int stage);                   // each boss defeat
 };
 
 }  // namespace qb

@@ -31,7 +31,7 @@ TEST(BossDefeat, IsToldWhenItIsRemoved) {
     qb::testing::game().run.stage = 0;
     w.loadSceneNow("Battle");
     t.run(1);
-    StageManager::StartSetScoreCoinHP(0);   // the figures the stage script sets at "START"
+    game().figures.startStage(0);   // the figures the stage script sets at "START"
     DefeatProbe& probe = w.create("probe").add<DefeatProbe>();
 
     Object& boss = w.instantiate(w.templ("Enemy/Stage0/Boss00"), game().battle.canvas.get(),

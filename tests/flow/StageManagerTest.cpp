@@ -34,11 +34,11 @@ TEST(StageFigures, StartFromTheStageTablesAndGrowWithWavesAndBosses) {
     for (const Case& c : cases) {
         BattleWorld b(c.stage);
         qb::testing::game().figures.enemyHp = 999;
-        StageManager::StartSetScoreCoinHP(c.stage);
+        game().figures.startStage(c.stage);
         EXPECT_EQ(now(), c.start) << "stage " << c.stage;
         // The stage's script passes Phase * (s + 1); the wave adds Phase * (s + 1) squared.
-        StageManager::CicleSetScoreCoinHP(2 * (c.stage + 1));
-        StageManager::BossSetScoreCoinHP(c.stage);
+        game().figures.raiseEnemyHp(2 * (c.stage + 1), game().run.stage);
+        game().figures.raiseBoss(c.stage);
         EXPECT_EQ(now(), c.afterWaveAndBoss) << "stage " << c.stage;
     }
 }
