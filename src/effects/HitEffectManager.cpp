@@ -24,12 +24,13 @@ HitEffectManager::~HitEffectManager() {
     game().battle.sparks[2].clear();
 }
 
-void HitEffectManager::EffectStart(Vec3 posi) { start(session(World::current()).battle.sparks[0], 0, posi); }
-void HitEffectManager::EffectStart1(Vec3 posi) { start(session(World::current()).battle.sparks[1], 1, posi); }
-void HitEffectManager::EffectStart2(Vec3 posi) { start(session(World::current()).battle.sparks[2], 2, posi); }
+void HitEffectManager::EffectStart(Vec3 posi) { start(0, posi); }
+void HitEffectManager::EffectStart1(Vec3 posi) { start(1, posi); }
+void HitEffectManager::EffectStart2(Vec3 posi) { start(2, posi); }
 
-void HitEffectManager::start(std::vector<ObjRef>& pool, size_t look, Vec3 posi) {
-    if (Object* o = takeEffect(pool, session(World::current()).battle.sparkTemplates[look], posi))
+void HitEffectManager::start(size_t look, Vec3 posi) {
+    BattleLists& battle = session(World::current()).battle;
+    if (Object* o = takeEffect(battle.sparks[look], battle.sparkTemplates[look], posi))
         if (auto* spark = o->get<qb::HitEffect>()) spark->StartEffect();
 }
 

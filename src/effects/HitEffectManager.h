@@ -26,7 +26,7 @@ public:
     static void EffectStart2(Vec3 posi);
 
 private:
-    static void start(std::vector<ObjRef>& pool, size_t look, Vec3 posi);
+    static void start(size_t look, Vec3 posi);
 };
 
 }  // namespace qb

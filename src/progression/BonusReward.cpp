@@ -15,20 +15,22 @@ std::string BonusReward::bonusText(int total, int bonus) {
 
 // The shop and the away reward live on the home screen: without them their kinds grant nothing.
 void BonusReward::ShowRewardResult() {
-    switch (session(World::current()).windows.bonusKind) {
+    World& w = World::current();
+    GameSession& s = session(w);
+    switch (s.windows.bonusKind) {
         case kResultBonus:
-            session(World::current()).windows.resultBonusOpen = false;
-            session(World::current()).windows.resultBonus = 2;
-            session(World::current()).progress.coins += session(World::current()).windows.resultBonusCoins;
-            session(World::current()).progress.gems += 1;
+            s.windows.resultBonusOpen = false;
+            s.windows.resultBonus = 2;
+            s.progress.coins += s.windows.resultBonusCoins;
+            s.progress.gems += 1;
             SaveLoad::CoinSave();
             SaveLoad::MasekiSave();
             break;
         case kShopGem:
-            if (ShopManager* shop = World::current().instance<ShopManager>()) shop->SetCount();
+            if (ShopManager* shop = w.instance<ShopManager>()) shop->SetCount();
             break;
         case kAwayDouble:
-            if (AwayReward* away = World::current().instance<AwayReward>()) away->RewordQuitGet();
+            if (AwayReward* away = w.instance<AwayReward>()) away->RewordQuitGet();
             break;
         default:
             break;

@@ -56,14 +56,15 @@ void MusicPlayer::StopBGM() {
 void MusicPlayer::RestartBGM() {
     if (MusicPlayer* a = World::current().instance<MusicPlayer>()) {
         a->world().sound().pauseMusic(false);
-        a->fadeMusic(session(World::current()).settings.musicVolume);
+        a->fadeMusic(a->game().settings.musicVolume);
     }
 }
 
 void MusicPlayer::SoundVolumeSet() {
-    SoundSystem& sound = World::current().sound();
-    sound.setMusicVolume(session(World::current()).settings.musicVolume);
-    sound.setEffectVolume(session(World::current()).settings.effectVolume);
+    World& w = World::current();
+    const Settings& settings = session(w).settings;
+    w.sound().setMusicVolume(settings.musicVolume);
+    w.sound().setEffectVolume(settings.effectVolume);
 }
 
 void MusicPlayer::SetAudioVolume(float value) {
