@@ -10,6 +10,7 @@
 #include "platform/World.h"
 
 namespace qb {
+class HeadlessRenderer;
 class TextRasterizer;
 }
 
@@ -29,8 +30,9 @@ public:
 
     void runFrames(long n);
     void runSeconds(double s);
-    bool saveKey(const std::string& key);
-    bool screenshot(const std::string& path);
+    // Each false with `error` naming the cause.
+    bool saveKey(const std::string& key, std::string& error);
+    bool screenshot(const std::string& path, std::string& error);
 
     Json summary() const;
 
@@ -46,7 +48,7 @@ private:
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<TextRasterizer> text_;
     std::unique_ptr<SoundSystem> sound_;
-    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<HeadlessRenderer> renderer_;
     Services services_;
     World world_;
 

@@ -74,20 +74,14 @@ bool writePng(const std::string& path, const Image& image, std::string& error) {
     return true;
 }
 
-bool prepareCapture(const std::string& path) {
+std::string prepareCapture(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path folder = fs::path(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
-    if (ec) {
-        std::cerr << "quellbarrow: cannot create the folder " << folder.string() << ": " << ec.message() << "\n";
-        return false;
-    }
-    if (fs::is_directory(path, ec)) {
-        std::cerr << "quellbarrow: cannot write the picture " << path << ": it is a folder\n";
-        return false;
-    }
-    return true;
+    if (ec) return "cannot create the folder " + folder.string() + ": " + ec.message();
+    if (fs::is_directory(path, ec)) return "it is a folder";
+    return {};
 }
 
 }  // namespace qb

@@ -203,6 +203,7 @@ bool SqliteStore::put(std::string_view key, const char* tag, Bind bind) {
     sqlite3_reset(put_);
     sqlite3_clear_bindings(put_);
     if (rc == SQLITE_DONE) return true;
+    lastSaveError_ = error;
     report("could not save \"" + std::string(key) + "\": " + error);
     return false;
 }

@@ -36,6 +36,7 @@ public:
     float loadFloat(std::string_view key, float def) override;
     std::vector<int> loadIntArray(std::string_view key, const std::vector<int>& def) override;
     DateTime loadDateTime(std::string_view key, DateTime def) override;
+    std::string lastSaveError() const override { return lastSaveError_; }
 
 private:
     SqliteStore(sqlite3* db, sqlite3_stmt* put, sqlite3_stmt* get) : db_(db), put_(put), get_(get) {}
@@ -47,6 +48,7 @@ private:
     sqlite3* db_;
     sqlite3_stmt* put_;
     sqlite3_stmt* get_;
+    std::string lastSaveError_;
 };
 
 // The store at `path`, or, when that cannot be opened even after moving a damaged file aside, a
