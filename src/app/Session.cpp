@@ -11,7 +11,6 @@
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/RecordingSound.h"
 #include "platform/sdl/SdlText.h"
-#include "platform/store/SqliteStore.h"
 #include "progression/SaveLoad.h"
 
 namespace qb::app {
@@ -28,7 +27,7 @@ DateTime startTime(const Options& o) {
 Session::Session(const Options& o)
     : fps_(o.fps),
       clock_(startTime(o)),
-      store_(openStoreOrMemory(storePath(o.dataDir))),
+      store_(openSaveStore(o.dataDir)),
       text_(SdlText::create()),
       sound_(std::make_unique<RecordingSound>()),
       world_(o.seedGiven ? o.seed : 1) {

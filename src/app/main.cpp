@@ -10,7 +10,6 @@
 #include "platform/Clock.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlApp.h"
-#include "platform/store/SqliteStore.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ int runHeadless(const qb::app::Options& o) {
 
 int runWindow(const qb::app::Options& o) {
     qb::SystemClock clock;
-    auto store = qb::openStoreOrMemory(qb::app::storePath(o.dataDir));
+    auto store = qb::app::openSaveStore(o.dataDir);
     qb::World world(o.seedGiven ? o.seed : uint64_t(clock.utcNow().ms));
     world.platform().store = store.get();
     world.platform().clock = &clock;
