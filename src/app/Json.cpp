@@ -122,7 +122,9 @@ struct Parser {
         return Json::str(std::move(out));
     }
     std::optional<Json> numberValue() {
-        std::string digits(s.substr(i));
+        // Only up to the next separator, which strtod would stop at anyway: copying the whole
+        // rest for each number made a long array quadratic.
+        std::string digits(s.substr(i, s.find_first_of(", ]\t", i) - i));
         char* end = nullptr;
         double d = std::strtod(digits.c_str(), &end);
         if (end == digits.c_str()) return fail("not a number: " + digits);

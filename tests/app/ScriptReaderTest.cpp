@@ -19,12 +19,22 @@ std::string refusal(const std::string& line) {
     }
 }
 
+// A line and what it is refused with ("": it is read).
+struct Refusal {
+    std::string line;
+    const char* message;
+};
+
+void expectRefusals(const std::vector<Refusal>& cases) {
+    for (const Refusal& c : cases) {
+        std::string why = refusal(c.line);
+        if (*c.message == '\0') EXPECT_EQ(why, "") << c.line.substr(0, 40);
+        else EXPECT_NE(why.find(c.message), std::string::npos) << c.line.substr(0, 40) << ": " << why;
+    }
+}
+
 TEST(ScriptReader, EveryNumberOutsideItsRangeIsRefusedWithTheRange) {
-    struct Case {
-        std::string line;
-        const char* message;
-    };
-    const Case cases[] = {
+    expectRefusals({
         {"run 1e300", "run takes a number from 0 to 86400, got '1e300'"},
         {"run nan", "run takes a number from 0 to 86400"},
         {"run -1", "a negative duration: run takes"},
@@ -41,32 +51,48 @@ TEST(ScriptReader, EveryNumberOutsideItsRangeIsRefusedWithTheRange) {
         {"move 0 2689", "y takes a number from -2688 to 2688"},
         {"press 1242 -2688", ""},
         {"slide Option.SEVolume 1e300", "the slider value takes a number"},
-    };
-    for (const Case& c : cases) {
-        std::string why = refusal(c.line);
-        if (*c.message == '\0') EXPECT_EQ(why, "") << c.line;
-        else EXPECT_NE(why.find(c.message), std::string::npos) << c.line << ": " << why;
-    }
+    });
 }
 
 TEST(ScriptReader, LiteralsNestDeeplyOnlyToALimit) {
     const std::string deep(100000, '[');
-    struct Case {
-        std::string line;
-        const char* message;
-    };
-    const Case cases[] = {
+    expectRefusals({
         {"set GameManager.HiScore " + deep, "arrays nested deeper than 64 levels"},
         {"expect GameManager.HiScore == " + deep + std::string(100000, ']'), "arrays nested deeper than 64 levels"},
         {"set GameManager.HiScore " + std::string(64, '[') + std::string(64, ']'), ""},
         {"set GameManager.HiScore " + std::string(65, '[') + std::string(65, ']'), "deeper than 64"},
         {"set PlayerStatus.Havecoin 1e999", "number out of range"},
+    });
+}
+
+TEST(ScriptReader, LiteralsReadAsBefore) {
+    struct Case {
+        const char* text;
+        const char* dumped;   // empty: refused
+    };
+    const Case cases[] = {
+        {"[1, -2.5, +3, .5, 1e3]", "[1, -2.5, 3, 0.5, 1000]"},
+        {"[ 1 ,2 ]", "[1, 2]"},
+        {"[[], [true, null], \"a\\\"b\"]", "[[], [true, null], \"a\\\"b\"]"},
+        {"1[", ""},
+        {"[1 2]", ""},
+        {"[1,]", ""},
+        {"0x10", "16"},
+        {"12abc", ""},
+        {"inf", ""},
     };
     for (const Case& c : cases) {
-        std::string why = refusal(c.line);
-        if (*c.message == '\0') EXPECT_EQ(why, "") << c.line.substr(0, 40);
-        else EXPECT_NE(why.find(c.message), std::string::npos) << c.line.substr(0, 40) << ": " << why;
+        std::string error;
+        auto v = qb::app::Json::parse(c.text, error);
+        EXPECT_EQ(v ? v->dump() : "", c.dumped) << c.text << ": " << error;
     }
+    std::string many = "[0";
+    for (int i = 1; i < 100000; ++i) many += ", " + std::to_string(i);
+    std::string error;
+    auto v = qb::app::Json::parse(many + "]", error);
+    ASSERT_TRUE(v) << error;
+    ASSERT_EQ(v->items.size(), 100000u);
+    EXPECT_EQ(v->items.back().number, 99999);
 }
 
 TEST(ScriptReader, LineEndsAndCommentsDoNotChangeALine) {
