@@ -1,20 +1,33 @@
 #include "app/CheckedNumber.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-
-#include "app/Json.h"
 
 namespace qb::app {
 
+namespace {
+
+// Whole numbers in full (a seed's limit has 16 digits), others in six significant digits.
+std::string text(double d) {
+    char buf[32];
+    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) <= 9007199254740992.0)
+        std::snprintf(buf, sizeof buf, "%.0f", d);
+    else
+        std::snprintf(buf, sizeof buf, "%.6g", d);
+    return buf;
+}
+
+}  // namespace
+
 std::string describe(Range r) {
-    return std::string(r.whole ? "a whole number" : "a number") + " from " + Json::num(r.lo).dump() + " to " +
-           Json::num(r.hi).dump();
+    return std::string(r.whole ? "a whole number" : "a number") + " from " + text(r.lo) + " to " +
+           text(r.hi);
 }
 
 bool inRange(double d, std::string_view what, Range r, std::string& error) {
     if (std::isfinite(d) && d >= r.lo && d <= r.hi && (!r.whole || d == std::floor(d))) return true;
-    error = std::string(what) + " takes " + describe(r) + ", got " + Json::num(d).dump();
+    error = std::string(what) + " takes " + describe(r) + ", got " + text(d);
     return false;
 }
 

@@ -135,6 +135,29 @@ TEST_F(Driver, BadOptionsAreRefusedWithAReason) {
     EXPECT_NE(help.out.find("screenshot FILE.png"), std::string::npos);
 }
 
+TEST_F(Driver, NumericOptionsOutsideTheirRangeAreRefused) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--headless --autoplay --seconds 1e300", "--seconds takes a number from 0 to 86400, got '1e300'"},
+        {"--headless --autoplay --seconds nan", "--seconds takes a number from 0 to 86400"},
+        {"--headless --autoplay --stage 4", "--stage takes a whole number from 0 to 3"},
+        {"--headless --autoplay --seed -1", "--seed takes a whole number from 0 to 9007199254740991"},
+        {"--headless --autoplay --fps 2.5", "--fps takes a whole number from 1 to 1000"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = exec(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << r.out;
+    }
+    // --help gives the same limits.
+    Outcome help = exec("--help");
+    for (const char* limit : {"0 to 86400", "0 to 5184000", "36500 days", "X from -1242 to 1242", "nested at most 64"})
+        EXPECT_NE(help.out.find(limit), std::string::npos) << limit;
+}
+
 // A seed and the inputs make the whole battle: two runs of one scenario agree to the last number.
 TEST_F(Driver, ASeedGivesTheSameBattle) {
     const std::string lines = R"(set GameManager.PlayCountTotal 1
