@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "app/Limits.h"
-
 #include "platform/Pools.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
