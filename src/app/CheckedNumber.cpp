@@ -6,10 +6,7 @@
 
 namespace qb::app {
 
-namespace {
-
-// Whole numbers in full (a seed's limit has 16 digits), others in six significant digits.
-std::string text(double d) {
+std::string figure(double d) {
     char buf[32];
     if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) <= 9007199254740992.0)
         std::snprintf(buf, sizeof buf, "%.0f", d);
@@ -18,16 +15,14 @@ std::string text(double d) {
     return buf;
 }
 
-}  // namespace
-
 std::string describe(Range r) {
-    return std::string(r.whole ? "a whole number" : "a number") + " from " + text(r.lo) + " to " +
-           text(r.hi);
+    return std::string(r.whole ? "a whole number" : "a number") + " from " + figure(r.lo) + " to " +
+           figure(r.hi);
 }
 
 bool inRange(double d, std::string_view what, Range r, std::string& error) {
     if (std::isfinite(d) && d >= r.lo && d <= r.hi && (!r.whole || d == std::floor(d))) return true;
-    error = std::string(what) + " takes " + describe(r) + ", got " + text(d);
+    error = std::string(what) + " takes " + describe(r) + ", got " + figure(d);
     return false;
 }
 

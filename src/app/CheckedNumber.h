@@ -17,6 +17,9 @@ bool inRange(double d, std::string_view what, Range r, std::string& error);
 // The whole of `text` as one finite number within `r`, or nullopt with `error` set.
 std::optional<double> readNumber(std::string_view text, std::string_view what, Range r, std::string& error);
 
+// Whole numbers in full (a seed's limit has 16 digits), others in six significant digits.
+std::string figure(double d);
+
 // "a whole number from 0 to 3", "a number from 0 to 86400": what a range admits, for messages.
 std::string describe(Range r);
 

@@ -1,7 +1,10 @@
 #include "app/Options.h"
 
+#include <cstring>
 #include <string_view>
+#include <utility>
 
+#include "app/Json.h"
 #include "app/Limits.h"
 
 namespace qb::app {
@@ -77,8 +80,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     return o;
 }
 
-const char* helpText() {
-    return R"(Quellbarrow: a portrait 2D shooting game.
+std::string helpText() {
+    std::string text = R"(Quellbarrow: a portrait 2D shooting game.
 
 Usage:
   quellbarrow [--data DIR] [--seed N] [--fps N]
@@ -95,28 +98,28 @@ Options:
   --script FILE  run a scenario, one command a line ('-' reads standard input)
   --autoplay     a bot plays battles back to back through the pointer and the buttons
   --stage N      the stage index 0-3 the bot plays (default 0)
-  --seconds S    how long the bot plays, in simulated seconds, 0 to 86400 (default 600)
+  --seconds S    how long the bot plays, in simulated seconds, 0 to {seconds} (default 600)
   --help         this text
 
-Script commands (durations are simulated seconds of frames, at most 86400; '#' starts a comment;
+Script commands (durations are simulated seconds of frames, at most {seconds}; '#' starts a comment;
 lines may end in CR LF):
   set NAME VALUE          set a shared field; VALUE is a JSON literal: 3, 0.5, true, [1, 2],
-                          "2030-01-02T03:04:05Z" for date-times, arrays nested at most 64 deep;
+                          "2030-01-02T03:04:05Z" for date-times, arrays nested at most {depth} deep;
                           it must fit the field (whole numbers of 32 bits for int fields)
   scene NAME              load a scene ("Title", "Home", "Battle") at once
-  run S                   advance S seconds (0 to 86400)
-  frames N                advance exactly N frames (0 to 5184000)
-  press X Y               pointer down at canvas (X, Y), then one frame; the canvas is 1242 x 2688
+  run S                   advance S seconds (0 to {seconds})
+  frames N                advance exactly N frames (0 to {frames})
+  press X Y               pointer down at canvas (X, Y), then one frame; the canvas is {width} x {height}
                           with (0, 0) at its centre, and X, Y may reach half a canvas past its edges
-                          (X from -1242 to 1242, Y from -2688 to 2688)
+                          (X from {x}, Y from {y})
   move X Y                pointer moves, then one frame
   release                 pointer up, then one frame
   click BUTTON            press and release a named button (e.g. TotchChange.ChangeButton)
   slide SLIDER V          drag a named slider to the value V
   clock +31m              move the wall clock (units s, m, h, d; negative moves it back), by at
-                          most 36500 days, and within the years 1970 to 9999
+                          most {days} days, and within the years {first year} to {last year}
   expect NAME OP VALUE    check a value; OP is one of == != < <= > >=
-  until NAME OP VALUE [timeout S]   run frames until it holds (timeout 0 to 86400 s, default 60)
+  until NAME OP VALUE [timeout S]   run frames until it holds (timeout 0 to {seconds} s, default 60)
   dump NAME...            print one JSON line with the values asked for
   save KEY...             save store keys from their fields as the game does
   screenshot FILE.png     write the next frame to a PNG file
@@ -130,6 +133,21 @@ last read), "volumes", "pools".
 Exit codes: 0 done, 1 a failed expect/until or a failing screenshot, 2 a line that cannot be read
 (the message gives its line number) or a bad option.
 )";
+    const std::pair<const char*, std::string> figures[] = {
+        {"{seconds}", figure(kSeconds.hi)},
+        {"{frames}", figure(kFrames.hi)},
+        {"{days}", figure(kMaxClockShiftDays)},
+        {"{first year}", std::to_string(kFirstClockYear)},
+        {"{last year}", std::to_string(kLastClockYear)},
+        {"{width}", figure(kCanvasWidth)},
+        {"{height}", figure(kCanvasHeight)},
+        {"{x}", figure(kPointerX.lo) + " to " + figure(kPointerX.hi)},
+        {"{y}", figure(kPointerY.lo) + " to " + figure(kPointerY.hi)},
+        {"{depth}", std::to_string(Json::kMaxDepth)},
+    };
+    for (const auto& [mark, value] : figures)
+        for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, std::strlen(mark), value);
+    return text;
 }
 
 }  // namespace qb::app

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/Limits.h"
 #include "app/Probe.h"
 #include "app/ScriptReader.h"
 #include "app/Session.h"
@@ -28,8 +29,8 @@ bool holds(const Json& actual, const std::string& op, const Json& expected) {
 }
 
 // The wall clock stays where dates can be written and read back.
-const DateTime kEarliest = *parseIso("1970-01-01T00:00:00Z");
-const DateTime kLatest = *parseIso("9999-12-31T23:59:59Z");
+const DateTime kEarliest = *parseIso(std::to_string(kFirstClockYear) + "-01-01T00:00:00Z");
+const DateTime kLatest = *parseIso(std::to_string(kLastClockYear) + "-12-31T23:59:59Z");
 
 class Runner {
 public:
@@ -76,7 +77,8 @@ public:
                 double to = double(now.ms) + l.number * 1000;
                 if (to < double(kEarliest.ms) || to > double(kLatest.ms))
                     throw LineError{2, "the clock shift would move the clock from " + formatIso(now) +
-                                           " out of the years 1970 to 9999"};
+                                           " out of the years " + std::to_string(kFirstClockYear) + " to " +
+                                           std::to_string(kLastClockYear)};
                 s_.clock().advance(l.number);
                 break;
             }
