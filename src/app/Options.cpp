@@ -94,7 +94,8 @@ Options:
   --data DIR     folder of the save store and share pictures (default: the per-user data folder)
   --seed N       seed of the game's random numbers (headless default 1)
   --fps N        headless frame rate, frames of 1/N s (default 30); the window's frame cap (default 60)
-  --clock T      headless wall clock start, e.g. 2030-01-02T03:04:05Z (default: now)
+  --clock T      headless wall clock start, e.g. 2030-01-02T03:04:05Z, from {earliest} to
+                 {latest} (default: now)
   --script FILE  run a scenario, one command a line ('-' reads standard input)
   --autoplay     a bot plays battles back to back through the pointer and the buttons
   --stage N      the stage index 0-3 the bot plays (default 0)
@@ -117,7 +118,7 @@ lines may end in CR LF):
   click BUTTON            press and release a named button (e.g. TotchChange.ChangeButton)
   slide SLIDER V          drag a named slider to the value V
   clock +31m              move the wall clock (units s, m, h, d; negative moves it back), by at
-                          most {days} days, and within the years {first year} to {last year}
+                          most {days} days, and within {earliest} to {latest}
   expect NAME OP VALUE    check a value; OP is one of == != < <= > >=
   until NAME OP VALUE [timeout S]   run frames until it holds (timeout 0 to {seconds} s, default 60)
   dump NAME...            print one JSON line with the values asked for
@@ -137,8 +138,8 @@ Exit codes: 0 done, 1 a failed expect/until or a failing screenshot, 2 a line th
         {"{seconds}", figure(kSeconds.hi)},
         {"{frames}", figure(kFrames.hi)},
         {"{days}", figure(kMaxClockShiftDays)},
-        {"{first year}", std::to_string(kFirstClockYear)},
-        {"{last year}", std::to_string(kLastClockYear)},
+        {"{earliest}", formatIso(kEarliestClock)},
+        {"{latest}", formatIso(kLatestClock)},
         {"{width}", figure(kCanvasWidth)},
         {"{height}", figure(kCanvasHeight)},
         {"{x}", figure(kPointerX.lo) + " to " + figure(kPointerX.hi)},

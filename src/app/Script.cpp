@@ -28,10 +28,6 @@ bool holds(const Json& actual, const std::string& op, const Json& expected) {
     return a >= b;
 }
 
-// The wall clock stays where dates can be written and read back.
-const DateTime kEarliest = *parseIso(std::to_string(kFirstClockYear) + "-01-01T00:00:00Z");
-const DateTime kLatest = *parseIso(std::to_string(kLastClockYear) + "-12-31T23:59:59Z");
-
 class Runner {
 public:
     explicit Runner(Session& s) : s_(s), probe_(s.world()) {}
@@ -75,10 +71,9 @@ public:
             case Op::Clock: {
                 DateTime now = s_.clock().utcNow();
                 double to = double(now.ms) + l.number * 1000;
-                if (to < double(kEarliest.ms) || to > double(kLatest.ms))
-                    throw LineError{2, "the clock shift would move the clock from " + formatIso(now) +
-                                           " out of the years " + std::to_string(kFirstClockYear) + " to " +
-                                           std::to_string(kLastClockYear)};
+                if (to < double(kEarliestClock.ms) || to > double(kLatestClock.ms))
+                    throw LineError{2, "the clock shift would move the clock from " + formatIso(now) + " out of " +
+                                           formatIso(kEarliestClock) + " to " + formatIso(kLatestClock)};
                 s_.clock().advance(l.number);
                 break;
             }

@@ -3,6 +3,7 @@
 
 #include "app/Autoplay.h"
 #include "app/DataFolder.h"
+#include "app/Limits.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/Session.h"
@@ -68,10 +69,14 @@ int main(int argc, char** argv) {
         std::cout << qb::app::helpText();
         return 0;
     }
-    if (options->clock && !qb::parseIso(*options->clock)) {
-        std::cerr << "quellbarrow: --clock takes a UTC time like 2030-01-02T03:04:05Z, got '" << *options->clock
-                  << "'\n";
-        return 2;
+    if (options->clock) {
+        auto t = qb::parseIso(*options->clock);
+        if (!t || *t < qb::app::kEarliestClock || *t > qb::app::kLatestClock) {
+            std::cerr << "quellbarrow: --clock takes a UTC time like 2030-01-02T03:04:05Z, from "
+                      << qb::formatIso(qb::app::kEarliestClock) << " to " << qb::formatIso(qb::app::kLatestClock)
+                      << ", got '" << *options->clock << "'\n";
+            return 2;
+        }
     }
     return options->headless ? runHeadless(*options) : runWindow(*options);
 }

@@ -76,7 +76,8 @@ TEST_F(Driver, EveryBadValueStopsTheRunAtItsLine) {
         {"frames 1e30", "frames takes a whole number from 0 to 5184000"},
         {"until GameManager.Phase == 99 timeout 1e300", "until's timeout takes a number from 0 to 86400"},
         {"clock +1e12d", "a clock shift in days takes a number from -36500 to 36500"},
-        {"clock -36500d", "the clock shift would move the clock from 2030-01-02T03:04:05Z out of the years 1970 to 9999"},
+        {"clock -36500d", "the clock shift would move the clock from 2030-01-02T03:04:05Z out of 1970-01-01T00:00:00Z to "
+                           "9999-12-31T23:59:59Z"},
         {"press 1e308 0", "x takes a number from -1242 to 1242"},
         {"move 0 nan", "y takes a number from -2688 to 2688"},
         {"save NoSuchKey", "unknown save key 'NoSuchKey'"},
@@ -146,6 +147,8 @@ TEST_F(Driver, NumericOptionsOutsideTheirRangeAreRefused) {
         {"--headless --autoplay --stage 4", "--stage takes a whole number from 0 to 3"},
         {"--headless --autoplay --seed -1", "--seed takes a whole number from 0 to 9007199254740991"},
         {"--headless --autoplay --fps 2.5", "--fps takes a whole number from 1 to 1000"},
+        {"--headless --autoplay --clock 0000-01-01T00:00:00Z", "--clock takes a UTC time like 2030-01-02T03:04:05Z, "
+                                                              "from 1970-01-01T00:00:00Z to 9999-12-31T23:59:59Z"},
     };
     for (const Case& c : cases) {
         Outcome r = exec(c.args);
