@@ -33,13 +33,31 @@ TEST_F(Driver, AReadOnlyDataFolderLoadsTheSavedValuesAndSaysTheyWillNotBeKept) {
 
     Outcome r = exec("--headless --data " + data.string() + " --script " + file.string(), asUnprivileged());
     Outcome shown = exec("--headless --data " + data.string() + " --script " + dump.string(), asUnprivileged());
-    fs::permissions(data, fs::perms::owner_all, std::filesystem::perm_options::add);
+    fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
 
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("read-only"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("progress will not be kept"), std::string::npos) << r.out;
     EXPECT_NE(shown.out.find(R"({"PlayerStatus.Havecoin": 1234})"), std::string::npos) << shown.out;
     EXPECT_EQ(entries(data), before);
+}
+
+// Where the folder standing for the store cannot be moved aside, the game says so and goes on.
+TEST_F(Driver, AFolderInPlaceOfTheStoreThatCannotBeMovedRunsFromMemory) {
+    fs::create_directory(data / "save.sqlite3");
+    fs::path file = data / "scenario.txt";
+    std::ofstream(file) << "set PlayerStatus.Havecoin 7\nsave Havecoin\ndump PlayerStatus.Havecoin\n";
+    fs::permissions(data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    Outcome r = exec("--headless --data " + data.string() + " --script " + file.string(), asUnprivileged());
+    fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("save.sqlite3 is a folder, not a save file, and could not be moved aside"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("keeping progress in memory only"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(R"({"PlayerStatus.Havecoin": 7})"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::is_directory(data / "save.sqlite3"));
 }
 
 // Another program holds the store's write lock: the script's save fails with that cause.
