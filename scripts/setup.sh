@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what this machine lacks to build, play and test the game.
+# With QB_FUZZ=ON in the environment, also clang 14 and libFuzzer for the clang build and fuzz/.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
   fonts-dejavu-core fonts-ipafont-gothic                             # a Latin and a Japanese font
   libgtest-dev libbenchmark-dev                                      # tests and benchmarks
 )
+if [ "${QB_FUZZ:-OFF}" = "ON" ]; then
+  packages+=(clang-14 libfuzzer-14-dev)                              # the clang build, fuzz targets
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -70,6 +70,7 @@ struct Parser {
     std::string_view s;
     size_t i = 0;
     std::string& error;
+    int depth = 0;   // arrays open around the value being read
 
     void skipSpace() {
         while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -92,17 +93,20 @@ struct Parser {
         return fail("cannot read a value at '" + std::string(s.substr(i)) + "'");
     }
     std::optional<Json> arrayValue() {
+        // Each level is a call: a bound on nesting is a bound on the stack.
+        if (++depth > Json::kMaxDepth)
+            return fail("arrays nested deeper than " + std::to_string(Json::kMaxDepth) + " levels");
         ++i;
         Json arr = Json::array();
         skipSpace();
-        if (i < s.size() && s[i] == ']') { ++i; return arr; }
+        if (i < s.size() && s[i] == ']') { ++i; --depth; return arr; }
         for (;;) {
             auto v = value();
             if (!v) return std::nullopt;
             arr.items.push_back(std::move(*v));
             skipSpace();
             if (i < s.size() && s[i] == ',') { ++i; continue; }
-            if (i < s.size() && s[i] == ']') { ++i; return arr; }
+            if (i < s.size() && s[i] == ']') { ++i; --depth; return arr; }
             return fail("an array needs ',' or ']'");
         }
     }
@@ -118,7 +122,9 @@ struct Parser {
         return Json::str(std::move(out));
     }
     std::optional<Json> numberValue() {
-        std::string digits(s.substr(i));
+        // Only up to the next separator, which strtod would stop at anyway: copying the whole
+        // rest for each number made a long array quadratic.
+        std::string digits(s.substr(i, s.find_first_of(", ]\t", i) - i));
         char* end = nullptr;
         double d = std::strtod(digits.c_str(), &end);
         if (end == digits.c_str()) return fail("not a number: " + digits);

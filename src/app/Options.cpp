@@ -1,21 +1,13 @@
 #include "app/Options.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <utility>
+
+#include "app/Json.h"
+#include "app/Limits.h"
 
 namespace qb::app {
-
-namespace {
-
-std::optional<double> numberArg(const char* s) {
-    char* end = nullptr;
-    double d = std::strtod(s, &end);
-    if (end == s || *end != '\0' || !std::isfinite(d)) return std::nullopt;
-    return d;
-}
-
-}  // namespace
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
@@ -28,16 +20,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             }
             return argv[++i];
         };
-        auto count = [&](double lo, double hi) -> std::optional<double> {
+        auto number = [&](Range r) -> std::optional<double> {
             const char* v = value();
-            if (!v) return std::nullopt;
-            auto d = numberArg(v);
-            if (!d || *d < lo || *d > hi || *d != std::floor(*d)) {
-                error = std::string(a) + " takes a whole number from " + std::to_string(long(lo)) + " to " +
-                        std::to_string(long(hi)) + ", got '" + v + "'";
-                return std::nullopt;
-            }
-            return d;
+            return v ? readNumber(v, a, r, error) : std::nullopt;
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
@@ -46,29 +31,24 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--stage") {
-            auto d = count(0, 3);
+            auto d = number({0, 3, true});
             if (!d) return std::nullopt;
             o.stage = int(*d);
         } else if (a == "--seconds") {
-            const char* v = value();
-            if (!v) return std::nullopt;
-            auto d = numberArg(v);
-            if (!d || *d < 0) {
-                error = std::string("--seconds takes a number of seconds, got '") + v + "'";
-                return std::nullopt;
-            }
+            auto d = number(kSeconds);
+            if (!d) return std::nullopt;
             o.seconds = *d;
         } else if (a == "--data") {
             const char* v = value();
             if (!v) return std::nullopt;
             o.dataDir = v;
         } else if (a == "--seed") {
-            auto d = count(0, 9007199254740991.0);
+            auto d = number({0, 9007199254740991.0, true});
             if (!d) return std::nullopt;
             o.seed = uint64_t(*d);
             o.seedGiven = true;
         } else if (a == "--fps") {
-            auto d = count(1, 1000);
+            auto d = number({1, 1000, true});
             if (!d) return std::nullopt;
             o.fps = int(*d);
             o.fpsGiven = true;
@@ -104,8 +84,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     return o;
 }
 
-const char* helpText() {
-    return R"(Quellbarrow: a portrait 2D shooting game.
+std::string helpText() {
+    std::string text = R"(Quellbarrow: a portrait 2D shooting game.
 
 Usage:
   quellbarrow [--data DIR] [--seed N] [--fps N]
@@ -119,11 +99,12 @@ Options:
   --data DIR     folder of the save store and share pictures (default: the per-user data folder)
   --seed N       seed of the game's random numbers (headless default 1)
   --fps N        headless frame rate, frames of 1/N s (default 30); the window's frame cap (default 60)
-  --clock T      headless wall clock start, e.g. 2030-01-02T03:04:05Z (default: now)
+  --clock T      headless wall clock start, e.g. 2030-01-02T03:04:05Z, from {earliest} to
+                 {latest} (default: now)
   --script FILE  run a scenario, one command a line ('-' reads standard input)
   --autoplay     a bot plays battles back to back through the pointer and the buttons
   --stage N      the stage index 0-3 the bot plays (default 0)
-  --seconds S    how long the bot plays, in simulated seconds (default 600)
+  --seconds S    how long the bot plays, in simulated seconds, 0 to {seconds} (default 600)
   --wav FILE     headless: write the run's sound, effects and music mixed as the window plays
                  them, to a 16-bit stereo 44100 Hz WAV file
   --help         this text
@@ -132,19 +113,25 @@ Sound: the music is MIDI played through a General MIDI sound font (Debian's timg
 SDL_SOUNDFONTS names another). Without one the game says so and plays the effects alone; without
 an audio device it says so and runs silent.
 
-Script commands (durations are simulated seconds of frames; '#' starts a comment):
+Script commands (durations are simulated seconds of frames, at most {seconds}; '#' starts a comment;
+lines may end in CR LF):
   set NAME VALUE          set a shared field; VALUE is a JSON literal: 3, 0.5, true, [1, 2],
-                          "2030-01-02T03:04:05Z" for date-times
+                          "2030-01-02T03:04:05Z" for date-times, arrays nested at most {depth} deep;
+                          it must fit the field (whole numbers of 32 bits for int fields)
   scene NAME              load a scene ("Title", "Home", "Battle") at once
-  run S                   advance S seconds          frames N     advance exactly N frames
-  press X Y               pointer down at canvas (X, Y), then one frame
+  run S                   advance S seconds (0 to {seconds})
+  frames N                advance exactly N frames (0 to {frames})
+  press X Y               pointer down at canvas (X, Y), then one frame; the canvas is {width} x {height}
+                          with (0, 0) at its centre, and X, Y may reach half a canvas past its edges
+                          (X from {x}, Y from {y})
   move X Y                pointer moves, then one frame
   release                 pointer up, then one frame
   click BUTTON            press and release a named button (e.g. TotchChange.ChangeButton)
   slide SLIDER V          drag a named slider to the value V
-  clock +31m              move the wall clock (units s, m, h, d; negative moves it back)
+  clock +31m              move the wall clock (units s, m, h, d; negative moves it back), by at
+                          most {days} days, and within {earliest} to {latest}
   expect NAME OP VALUE    check a value; OP is one of == != < <= > >=
-  until NAME OP VALUE [timeout S]   run frames until it holds (default timeout 60 s)
+  until NAME OP VALUE [timeout S]   run frames until it holds (timeout 0 to {seconds} s, default 60)
   dump NAME...            print one JSON line with the values asked for
   save KEY...             save store keys from their fields as the game does
   screenshot FILE.png     write the next frame to a PNG file
@@ -158,6 +145,21 @@ last read), "volumes", "pools".
 Exit codes: 0 done, 1 a failed expect/until or a failing screenshot, 2 a line that cannot be read
 (the message gives its line number) or a bad option.
 )";
+    const std::pair<const char*, std::string> figures[] = {
+        {"{seconds}", figure(kSeconds.hi)},
+        {"{frames}", figure(kFrames.hi)},
+        {"{days}", figure(kMaxClockShiftDays)},
+        {"{earliest}", formatIso(kEarliestClock)},
+        {"{latest}", formatIso(kLatestClock)},
+        {"{width}", figure(kCanvasWidth)},
+        {"{height}", figure(kCanvasHeight)},
+        {"{x}", figure(kPointerX.lo) + " to " + figure(kPointerX.hi)},
+        {"{y}", figure(kPointerY.lo) + " to " + figure(kPointerY.hi)},
+        {"{depth}", std::to_string(Json::kMaxDepth)},
+    };
+    for (const auto& [mark, value] : figures)
+        for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, std::strlen(mark), value);
+    return text;
 }
 
 }  // namespace qb::app

@@ -23,6 +23,6 @@ struct Options {
 
 // Reads the command line; on a bad option returns nullopt with `error` set.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
-const char* helpText();
+std::string helpText();   // with every limit of Limits.h in it
 
 }  // namespace qb::app

@@ -1,5 +1,9 @@
 #include "app/Probe.h"
 
+#include <cfloat>
+#include <cstdint>
+
+#include "app/Limits.h"
 #include "platform/Pools.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
@@ -25,13 +29,27 @@ Json toJson(const Value& v) {
     }
 }
 
+// What a number may be to fit the field: Int fields hold a 32-bit int, Float ones a float.
+Range rangeOf(Value::Kind kind) {
+    switch (kind) {
+        case Value::Kind::Int:
+        case Value::Kind::IntArray: return {double(INT32_MIN), double(INT32_MAX), true};
+        case Value::Kind::Float:
+        case Value::Kind::FloatArray: return {-FLT_MAX, FLT_MAX};
+        default: return {-DBL_MAX, DBL_MAX};
+    }
+}
+
 std::optional<Value> toValue(const Json& j, Value::Kind kind, std::string& error) {
     Value v;
     v.kind = kind;
     auto scalar = [&](const Json& x) -> std::optional<double> {
-        if (x.type == Json::Type::Number || x.type == Json::Type::Bool) return x.number;
-        error = "expected a number or true/false, got " + x.dump();
-        return std::nullopt;
+        if (x.type != Json::Type::Number && x.type != Json::Type::Bool) {
+            error = "expected a number or true/false, got " + x.dump();
+            return std::nullopt;
+        }
+        if (!inRange(x.number, "the field", rangeOf(kind), error)) return std::nullopt;
+        return x.number;
     };
     switch (kind) {
         case Value::Kind::DateTime: {
@@ -180,6 +198,7 @@ bool Probe::write(std::string_view name, const Json& value, std::string& error) 
             error = "Time.timeScale takes a number";
             return false;
         }
+        if (!inRange(value.number, "Time.timeScale", kTimeScale, error)) return false;
         world_.setTimeScale(value.number);
         return true;
     }

@@ -1,12 +1,11 @@
 #include "app/Script.h"
 
 #include <cmath>
-#include <cstdio>
 #include <iostream>
-#include <sstream>
-#include <vector>
 
+#include "app/Limits.h"
 #include "app/Probe.h"
+#include "app/ScriptReader.h"
 #include "app/Session.h"
 #include "platform/Widgets.h"
 
@@ -14,84 +13,7 @@ namespace qb::app {
 
 namespace {
 
-// A line that cannot be read (exit 2) or a check that failed (exit 1).
-struct LineError {
-    int code;
-    std::string message;
-};
-
-std::vector<std::string> splitWords(const std::string& line) {
-    // Words are separated by blanks; a "quoted string" (or an [array]) stays one word.
-    std::vector<std::string> words;
-    std::string cur;
-    int depth = 0;
-    bool quoted = false;
-    for (char c : line) {
-        if (quoted) {
-            cur += c;
-            if (c == '"') quoted = false;
-            continue;
-        }
-        if (c == '"') quoted = true;
-        if (c == '[') ++depth;
-        if (c == ']') --depth;
-        if ((c == ' ' || c == '\t') && depth <= 0) {
-            if (!cur.empty()) words.push_back(std::move(cur)), cur.clear();
-            continue;
-        }
-        cur += c;
-    }
-    if (!cur.empty()) words.push_back(std::move(cur));
-    return words;
-}
-
-std::string stripComment(const std::string& line) {
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        if (line[i] == '#' && !quoted) return line.substr(0, i);
-    }
-    return line;
-}
-
-double number(const std::string& word, const char* what) {
-    char* end = nullptr;
-    double d = std::strtod(word.c_str(), &end);
-    if (word.empty() || *end != '\0' || !std::isfinite(d))
-        throw LineError{2, std::string(what) + " must be a number, got '" + word + "'"};
-    return d;
-}
-
-// "+31m", "-2h", "45s", "1d" → seconds.
-double clockShift(const std::string& word) {
-    if (word.size() < 2) throw LineError{2, "clock takes a shift like +31m, -2h, 45s or 1d"};
-    double unit = 0;
-    switch (word.back()) {
-        case 's': unit = 1; break;
-        case 'm': unit = 60; break;
-        case 'h': unit = 3600; break;
-        case 'd': unit = 86400; break;
-        default: throw LineError{2, "clock shift '" + word + "' needs a unit: s, m, h or d"};
-    }
-    return number(word.substr(0, word.size() - 1), "the clock shift") * unit;
-}
-
-struct Condition {
-    std::string name, op;
-    Json value;
-};
-
-Condition condition(const std::vector<std::string>& w, size_t from) {
-    if (w.size() < from + 3) throw LineError{2, "expected NAME OP VALUE"};
-    static const char* ops[] = {"==", "!=", "<", "<=", ">", ">="};
-    bool known = false;
-    for (const char* op : ops) known |= w[from + 1] == op;
-    if (!known) throw LineError{2, "unknown comparison '" + w[from + 1] + "' (use == != < <= > >=)"};
-    std::string error;
-    auto v = Json::parse(w[from + 2], error);
-    if (!v) throw LineError{2, "bad value: " + error};
-    return {w[from], w[from + 1], *v};
-}
+using Op = ScriptLine::Op;
 
 bool holds(const Json& actual, const std::string& op, const Json& expected) {
     if (op == "==") return actual == expected;
@@ -111,96 +33,93 @@ public:
     explicit Runner(Session& s) : s_(s), probe_(s.world()) {}
 
     // Returns true when the line asked to quit.
-    bool run(const std::vector<std::string>& w) {
-        const std::string& cmd = w[0];
-        auto need = [&](size_t n, const char* usage) {
-            if (w.size() != n + 1) throw LineError{2, std::string("usage: ") + usage};
-        };
-        if (cmd == "set") {
-            if (w.size() != 3) throw LineError{2, "usage: set NAME VALUE"};
-            std::string error;
-            auto v = Json::parse(w[2], error);
-            if (!v) throw LineError{2, "bad value: " + error};
-            if (!probe_.write(w[1], *v, error)) throw LineError{2, error};
-        } else if (cmd == "scene") {
-            need(1, "scene NAME");
-            if (!s_.hasScene(w[1])) throw LineError{2, "unknown scene '" + w[1] + "'"};
-            s_.world().loadSceneNow(w[1]);
-        } else if (cmd == "run") {
-            need(1, "run SECONDS");
-            s_.runSeconds(nonNegative(number(w[1], "run's seconds")));
-        } else if (cmd == "frames") {
-            need(1, "frames N");
-            s_.runFrames(long(nonNegative(number(w[1], "the frame count"))));
-        } else if (cmd == "press" || cmd == "move") {
-            need(2, "press|move X Y");
-            Vec2 p{float(number(w[1], "x")), float(number(w[2], "y"))};
-            if (cmd == "press") s_.world().input().pointerDown(p);
-            else s_.world().input().pointerMove(p);
-            s_.runFrames(1);
-        } else if (cmd == "release") {
-            need(0, "release");
-            s_.world().input().pointerUp(s_.world().input().pointer().position);
-            s_.runFrames(1);
-        } else if (cmd == "click") {
-            need(1, "click BUTTON");
-            Button* b = s_.world().findButton(w[1]);
-            if (!b) throw LineError{2, "no live button named '" + w[1] + "'"};
-            tap(b->object().worldPosition());
-        } else if (cmd == "slide") {
-            need(2, "slide SLIDER VALUE");
-            Slider* sl = s_.world().findSlider(w[1]);
-            if (!sl) throw LineError{2, "no live slider named '" + w[1] + "'"};
-            tap(sl->pointFor(float(number(w[2], "the slider value"))));
-        } else if (cmd == "clock") {
-            need(1, "clock +31m|-2h|...");
-            s_.clock().advance(clockShift(w[1]));
-        } else if (cmd == "expect") {
-            Condition c = condition(w, 1);
-            if (w.size() != 4) throw LineError{2, "usage: expect NAME OP VALUE"};
-            Json actual = read(c.name);
-            if (!holds(actual, c.op, c.value))
-                throw LineError{1, "expect failed: " + c.name + " is " + actual.dump() + ", not " + c.op + " " +
-                                       c.value.dump()};
-        } else if (cmd == "until") {
-            Condition c = condition(w, 1);
-            double timeout = 60;
-            if (w.size() == 6 && w[4] == "timeout") timeout = nonNegative(number(w[5], "the timeout"));
-            else if (w.size() != 4) throw LineError{2, "usage: until NAME OP VALUE [timeout SECONDS]"};
-            long limit = std::lround(timeout * s_.fps());
-            Json actual = read(c.name);
-            for (long n = 0; !holds(actual, c.op, c.value); ++n) {
-                if (n >= limit)
-                    throw LineError{1, "until timed out after " + w.back() + " s: " + c.name + " is " + actual.dump()};
-                s_.runFrames(1);
-                actual = read(c.name);
+    bool run(const ScriptLine& l) {
+        switch (l.op) {
+            case Op::Set: {
+                std::string error;
+                if (!probe_.write(l.names[0], l.value, error)) throw LineError{2, error};
+                break;
             }
-        } else if (cmd == "dump") {
-            if (w.size() < 2) throw LineError{2, "usage: dump NAME..."};
-            Json out = Json::object();
-            for (size_t i = 1; i < w.size(); ++i) out.add(w[i], read(w[i]));
-            std::cout << out.dump() << std::endl;
-        } else if (cmd == "save") {
-            if (w.size() < 2) throw LineError{2, "usage: save KEY..."};
-            for (size_t i = 1; i < w.size(); ++i)
-                if (!s_.saveKey(w[i])) throw LineError{2, "unknown save key '" + w[i] + "'"};
-        } else if (cmd == "screenshot") {
-            need(1, "screenshot FILE.png");
-            if (!s_.screenshot(w[1])) throw LineError{1, "could not write the screenshot " + w[1]};
-        } else if (cmd == "quit") {
-            need(0, "quit");
-            return true;
-        } else {
-            throw LineError{2, "unknown command '" + cmd + "'"};
+            case Op::Scene:
+                if (!s_.hasScene(l.names[0])) throw LineError{2, "unknown scene '" + l.names[0] + "'"};
+                s_.world().loadSceneNow(l.names[0]);
+                break;
+            case Op::Run: s_.runSeconds(l.number); break;
+            case Op::Frames: s_.runFrames(long(l.number)); break;
+            case Op::Press:
+            case Op::Move:
+                if (l.op == Op::Press) s_.world().input().pointerDown(l.point);
+                else s_.world().input().pointerMove(l.point);
+                s_.runFrames(1);
+                break;
+            case Op::Release:
+                s_.world().input().pointerUp(s_.world().input().pointer().position);
+                s_.runFrames(1);
+                break;
+            case Op::Click: {
+                Button* b = s_.world().findButton(l.names[0]);
+                if (!b) throw LineError{2, "no live button named '" + l.names[0] + "'"};
+                tap(b->object().worldPosition());
+                break;
+            }
+            case Op::Slide: {
+                Slider* sl = s_.world().findSlider(l.names[0]);
+                if (!sl) throw LineError{2, "no live slider named '" + l.names[0] + "'"};
+                tap(sl->pointFor(float(l.number)));
+                break;
+            }
+            case Op::Clock: {
+                DateTime now = s_.clock().utcNow();
+                double to = double(now.ms) + l.number * 1000;
+                if (to < double(kEarliestClock.ms) || to > double(kLatestClock.ms))
+                    throw LineError{2, "the clock shift would move the clock from " + formatIso(now) + " out of " +
+                                           formatIso(kEarliestClock) + " to " + formatIso(kLatestClock)};
+                s_.clock().advance(l.number);
+                break;
+            }
+            case Op::Expect: {
+                Json actual = read(l.names[0]);
+                if (!holds(actual, l.comparison, l.value))
+                    throw LineError{1, "expect failed: " + l.names[0] + " is " + actual.dump() + ", not " +
+                                           l.comparison + " " + l.value.dump()};
+                break;
+            }
+            case Op::Until: {
+                long limit = std::lround(l.number * s_.fps());
+                Json actual = read(l.names[0]);
+                for (long n = 0; !holds(actual, l.comparison, l.value); ++n) {
+                    if (n >= limit)
+                        throw LineError{1, "until timed out after " + l.numberText + " s: " + l.names[0] + " is " +
+                                               actual.dump()};
+                    s_.runFrames(1);
+                    actual = read(l.names[0]);
+                }
+                break;
+            }
+            case Op::Dump: {
+                Json out = Json::object();
+                for (const std::string& name : l.names) out.add(name, read(name));
+                std::cout << out.dump() << std::endl;
+                break;
+            }
+            case Op::Save:
+                for (const std::string& key : l.names) {
+                    std::string error;
+                    if (!s_.saveKey(key, error)) throw LineError{2, error};
+                }
+                break;
+            case Op::Screenshot: {
+                std::string error;
+                if (!s_.screenshot(l.names[0], error))
+                    throw LineError{1, "could not write the screenshot " + l.names[0] + ": " + error};
+                break;
+            }
+            case Op::Quit: return true;
         }
         return false;
     }
 
 private:
-    static double nonNegative(double d) {
-        if (d < 0) throw LineError{2, "a negative duration"};
-        return d;
-    }
     Json read(const std::string& name) {
         std::string error;
         auto v = probe_.read(name, error);
@@ -222,12 +141,11 @@ private:
 
 ScriptResult runScript(Session& session, std::istream& in) {
     Runner runner(session);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        auto words = splitWords(stripComment(line));
-        if (words.empty()) continue;
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
         try {
-            if (runner.run(words)) return {0, true};
+            auto line = readScriptLine(text);
+            if (line && runner.run(*line)) return {0, true};
         } catch (const LineError& e) {
             std::cerr << "line " << number << ": " << e.message << "\n";
             return {e.code, false};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <iostream>
 
 #include "app/DataFolder.h"
@@ -11,7 +10,6 @@
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/RecordingSound.h"
 #include "platform/sdl/SdlText.h"
-#include "platform/store/SqliteStore.h"
 #include "state/GameSession.h"
 #include "state/SaveLoad.h"
 
@@ -29,7 +27,7 @@ DateTime startTime(const Options& o) {
 Session::Session(const Options& o)
     : fps_(o.fps),
       clock_(startTime(o)),
-      store_(openStoreOrMemory(storePath(o.dataDir))),
+      store_(openSaveStore(o.dataDir)),
       text_(SdlText::create()),
       world_(o.seedGiven ? o.seed : 1) {
     std::unique_ptr<Mixdown> mixdown;
@@ -79,12 +77,22 @@ void Session::tally() {
     inResult_ = result;
 }
 
-bool Session::saveKey(const std::string& key) { return SaveLoad::SaveKey(key); }
+bool Session::saveKey(const std::string& key, std::string& error) {
+    const auto& keys = SaveLoad::Keys();
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+        error = "unknown save key '" + key + "'";
+        return false;
+    }
+    if (SaveLoad::SaveKey(key)) return true;
+    std::string cause = store_->lastSaveError();
+    error = "could not save '" + key + "'" + (cause.empty() ? "" : ": " + cause);
+    return false;
+}
 
-bool Session::screenshot(const std::string& path) {
-    if (!renderer_->captureTo(path)) return false;
-    world_.draw(*renderer_);
-    return std::filesystem::exists(path);
+bool Session::screenshot(const std::string& path, std::string& error) {
+    if (renderer_->captureTo(path)) world_.draw(*renderer_);
+    error = renderer_->captureError();
+    return error.empty();
 }
 
 Json Session::summary() {

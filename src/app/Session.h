@@ -10,6 +10,7 @@
 #include "platform/World.h"
 
 namespace qb {
+class HeadlessRenderer;
 class RecordingSound;
 class TextRasterizer;
 }
@@ -32,8 +33,9 @@ public:
 
     void runFrames(long n);
     void runSeconds(double s);
-    bool saveKey(const std::string& key);
-    bool screenshot(const std::string& path);
+    // Each false with `error` naming the cause.
+    bool saveKey(const std::string& key, std::string& error);
+    bool screenshot(const std::string& path, std::string& error);
 
     Json summary();
 
@@ -50,7 +52,7 @@ private:
     std::unique_ptr<TextRasterizer> text_;
     std::string soundFileError_;
     std::unique_ptr<RecordingSound> sound_;
-    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<HeadlessRenderer> renderer_;
     Services services_;
     World world_;
 

@@ -3,6 +3,7 @@
 
 #include "app/Autoplay.h"
 #include "app/DataFolder.h"
+#include "app/Limits.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/Session.h"
@@ -10,7 +11,6 @@
 #include "platform/Clock.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlApp.h"
-#include "platform/store/SqliteStore.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ int runHeadless(const qb::app::Options& o) {
 
 int runWindow(const qb::app::Options& o) {
     qb::SystemClock clock;
-    auto store = qb::openStoreOrMemory(qb::app::storePath(o.dataDir));
+    auto store = qb::app::openSaveStore(o.dataDir);
     qb::World world(o.seedGiven ? o.seed : uint64_t(clock.utcNow().ms));
     world.platform().store = store.get();
     world.platform().clock = &clock;
@@ -77,10 +77,14 @@ int main(int argc, char** argv) {
         std::cout << qb::app::helpText();
         return 0;
     }
-    if (options->clock && !qb::parseIso(*options->clock)) {
-        std::cerr << "quellbarrow: --clock takes a UTC time like 2030-01-02T03:04:05Z, got '" << *options->clock
-                  << "'\n";
-        return 2;
+    if (options->clock) {
+        auto t = qb::parseIso(*options->clock);
+        if (!t || *t < qb::app::kEarliestClock || *t > qb::app::kLatestClock) {
+            std::cerr << "quellbarrow: --clock takes a UTC time like 2030-01-02T03:04:05Z, from "
+                      << qb::formatIso(qb::app::kEarliestClock) << " to " << qb::formatIso(qb::app::kLatestClock)
+                      << ", got '" << *options->clock << "'\n";
+            return 2;
+        }
     }
     return options->headless ? runHeadless(*options) : runWindow(*options);
 }

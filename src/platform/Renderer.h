@@ -40,7 +40,7 @@ public:
     virtual void endFrame() = 0;
     // False when drawing this frame would be wasted (a headless run with no capture pending).
     virtual bool wantsFrame() const { return true; }
-    // Writes the next drawn frame as a PNG; returns false with a message on stderr on failure.
+    // Writes the next drawn frame as a PNG; false when it cannot be written there.
     virtual bool captureTo(const std::string& pngPath) = 0;
 };
 

@@ -24,6 +24,9 @@ public:
     virtual float loadFloat(std::string_view key, float def) = 0;
     virtual std::vector<int> loadIntArray(std::string_view key, const std::vector<int>& def) = 0;
     virtual DateTime loadDateTime(std::string_view key, DateTime def) = 0;
+
+    // Why the last save that returned false failed, for the caller's own message.
+    virtual std::string lastSaveError() const = 0;
 };
 
 }  // namespace qb

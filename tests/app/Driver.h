@@ -34,8 +34,9 @@ protected:
         return exec("--headless --data " + data.string() + " --clock 2030-01-02T03:04:05Z --script " +
                     file.string() + " " + extra);
     }
-    static Outcome exec(const std::string& args) {
-        std::string cmd = std::string(QB_EXE) + " " + args + " 2>&1 </dev/null";
+    // `prefix` is shell text before the program: "cd DIR &&", "env HOME=...", "setpriv ...".
+    static Outcome exec(const std::string& args, const std::string& prefix = "") {
+        std::string cmd = prefix + " " + std::string(QB_EXE) + " " + args + " 2>&1 </dev/null";
         FILE* p = popen(cmd.c_str(), "r");
         std::string out;
         char buf[4096];

@@ -18,7 +18,7 @@ uint32_t Palette::color(char c) const {
 Palette Palette::with(std::initializer_list<std::pair<char, uint32_t>> changes) const {
     Palette p = *this;
     for (auto& [k, v] : changes) {
-        auto it = std::find_if(p.entries.begin(), p.entries.end(), [&](auto& e) { return e.first == k; });
+        auto it = std::find_if(p.entries.begin(), p.entries.end(), [key = k](auto& e) { return e.first == key; });
         if (it != p.entries.end()) it->second = v;
         else p.entries.emplace_back(k, v);
     }

@@ -60,12 +60,12 @@ void HeadlessRenderer::endFrame() {
     texts_.endFrame();
     if (capturePath_.empty()) return;
     std::string path = std::exchange(capturePath_, {});
-    std::string error;
-    if (!writePng(path, frame_, error)) std::cerr << "quellbarrow: cannot write the picture " << path << ": " << error << "\n";
+    writePng(path, frame_, captureError_);
 }
 
 bool HeadlessRenderer::captureTo(const std::string& pngPath) {
-    if (!prepareCapture(pngPath)) return false;
+    captureError_ = prepareCapture(pngPath);
+    if (!captureError_.empty()) return false;
     capturePath_ = pngPath;
     return true;
 }

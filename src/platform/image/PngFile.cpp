@@ -2,7 +2,10 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -10,6 +13,7 @@
 namespace qb {
 
 bool writePng(const std::string& path, const Image& image, std::string& error) {
+    error.clear();
     if (image.empty()) {
         error = "the picture is empty";
         return false;
@@ -25,35 +29,41 @@ bool writePng(const std::string& path, const Image& image, std::string& error) {
     png.width = png_uint_32(image.width);
     png.height = png_uint_32(image.height);
     png.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&png, path.c_str(), 0, rgba.data(), png_int_32(image.width) * 4, nullptr)) {
-        error = png.message;
-        png_image_free(&png);
+    // Our own stream: libpng's file writer removes whatever path it failed to write, a device
+    // such as /dev/full included.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    errno = 0;
+    const bool written = png_image_write_to_stdio(&png, file, 0, rgba.data(), png_int_32(image.width) * 4, nullptr);
+    // The system's reason ("No space left on device") says more than libpng's "Write Error".
+    if (!written) error = std::ferror(file) && errno ? std::strerror(errno) : png.message;
+    png_image_free(&png);
+    if (std::fclose(file) != 0 && written) error = std::strerror(errno);
+    if (!error.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec))) std::filesystem::remove(path, ec);
         return false;
     }
     return true;
 }
 
-bool prepareCapture(const std::string& path) {
+std::string prepareCapture(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path folder = fs::path(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
-    if (ec) {
-        std::cerr << "quellbarrow: cannot create the folder " << folder.string() << ": " << ec.message() << "\n";
-        return false;
+    if (ec) return "cannot create the folder " + folder.string() + ": " + ec.message();
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (fs::is_directory(st)) return "it is a folder";
+    // Only an older picture goes: a device, a pipe or a link is written through or fails.
+    if (fs::is_regular_file(st)) {
+        fs::remove(path, ec);
+        if (ec) return "cannot replace the older picture: " + ec.message();
     }
-    if (fs::is_directory(path, ec)) {
-        std::cerr << "quellbarrow: cannot write the picture " << path << ": it is a folder\n";
-        return false;
-    }
-    // An older picture goes now, so that a picture found here after a failed write is not taken
-    // for this capture's.
-    fs::remove(path, ec);
-    if (ec) {
-        std::cerr << "quellbarrow: cannot replace the picture " << path << ": " << ec.message() << "\n";
-        return false;
-    }
-    return true;
+    return {};
 }
 
 }  // namespace qb

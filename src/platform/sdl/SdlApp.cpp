@@ -105,15 +105,4 @@ int runWindowed(World& world, const WindowedOptions& o) {
     return code;
 }
 
-std::string sdlPrefPath() {
-    char* path = SDL_GetPrefPath("Quellbarrow", "Quellbarrow");
-    if (!path) {
-        std::cerr << "quellbarrow: no folder for the save data (" << SDL_GetError() << ")\n";
-        return {};
-    }
-    std::string s(path);
-    SDL_free(path);
-    return s;
-}
-
 }  // namespace qb

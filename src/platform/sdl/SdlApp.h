@@ -21,7 +21,4 @@ struct WindowedOptions {
 // Returns 0 on a normal close, 1 (with a message) when no window can be opened.
 int runWindowed(World& world, const WindowedOptions& o);
 
-// The per-user folder for save data (created if missing, ends with '/'); empty on failure.
-std::string sdlPrefPath();
-
 }  // namespace qb

@@ -107,7 +107,10 @@ void SdlRenderer::endFrame() {
 }
 
 bool SdlRenderer::captureTo(const std::string& pngPath) {
-    if (!prepareCapture(pngPath)) return false;
+    if (std::string why = prepareCapture(pngPath); !why.empty()) {
+        std::cerr << "quellbarrow: cannot write the picture " << pngPath << ": " << why << "\n";
+        return false;
+    }
     capturePath_ = pngPath;
     return true;
 }

@@ -2,8 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "platform/store/DamagedFile.h"
@@ -17,8 +22,10 @@ constexpr const char* kSchema = "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL,
 constexpr const char* kPut = "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kGet = "SELECT type, value FROM kv WHERE key = ?1";
 
-// Saves run on the main thread inside handlers: wait a little for another writer, not a frame's worth.
-constexpr int kBusyTimeoutMs = 250;
+// Saves run on the main thread inside handlers: wait about a frame for another writer. Once a
+// wait has run out, later saves fail at once until one gets through again, so a long-held lock
+// costs one wait, not one per save.
+constexpr int kBusyTimeoutMs = 20;
 
 constexpr const char* kInt = "int";
 constexpr const char* kBool = "bool";
@@ -138,13 +145,103 @@ std::vector<int> decode(const unsigned char* bytes, size_t size) {
     return values;
 }
 
+// What stands at `path` when it is not a file a store can live in: "a folder", "a link to
+// nothing", ...; empty for a regular file (or a link to one) and for nothing at all.
+std::string notAFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::file_status own = fs::symlink_status(path, ec);
+    if (ec || !fs::exists(own)) return {};
+    fs::file_status target = fs::status(path, ec);
+    const bool link = fs::is_symlink(own);
+    if (!fs::exists(target)) return link ? "a link to nothing" : "";
+    if (fs::is_regular_file(target)) return {};
+    if (fs::is_directory(target)) return link ? "a link to a folder" : "a folder";
+    return link ? "a link to something other than a file" : "something other than a file";
+}
+
+std::string folderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// "file:" URI of `path` for options: every byte outside a few safe ones is %-escaped.
+std::string fileUri(const std::string& path, const char* options) {
+    std::string uri = "file:";
+    for (unsigned char ch : path) {
+        if (std::isalnum(ch) || std::strchr("/._-~", ch)) {
+            uri += char(ch);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", ch);
+            uri += buf;
+        }
+    }
+    return uri + "?" + options;
+}
+
+// Copies the store at `path` into a new database in memory, `mem`, without writing to it.
+Check readInto(const std::string& path, sqlite3*& mem) {
+    int rc = sqlite3_open_v2(":memory:", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return failure(mem, rc);
+    Check c;
+    // A log-mode store whose -shm cannot be made opens only as immutable (after a clean close
+    // there is no log left to miss).
+    for (const char* options : {"mode=ro", "immutable=1"}) {
+        sqlite3* src = nullptr;
+        rc = sqlite3_open_v2(fileUri(path, options).c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_backup* b = sqlite3_backup_init(mem, "main", src, "main");
+            rc = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(mem);
+            if (b) sqlite3_backup_finish(b);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        c = rc == SQLITE_OK ? Check{} : failure(nullptr, rc);
+        sqlite3_close(src);
+        if (c.ok) break;
+    }
+    return c;
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path) {
+    if (path.empty()) {
+        report("no file named for the store");
+        return nullptr;
+    }
     if (std::string err = ensureFolderOf(path); !err.empty()) {
         report("cannot create the folder of " + path + ": " + err);
         return nullptr;
     }
+    // SQLite would fail on a folder, and create the target of a dangling link wherever it points.
+    if (std::string what = notAFile(path); !what.empty()) {
+        std::string aside = moveAside(path);
+        if (aside.empty()) {
+            report(path + " is " + what + ", not a save file, and could not be moved aside");
+            return nullptr;
+        }
+        report(path + " is " + what + ", not a save file; moved it to " + aside + " and starting a fresh store");
+    }
+    const std::string folder = folderOf(path);
+    if (::access(folder.c_str(), W_OK) != 0 || (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)) {
+        if (::access(path.c_str(), R_OK) != 0) {
+            report("cannot open " + path + ": " + folder + " is read-only and holds no readable save file");
+            return nullptr;
+        }
+        return copyIntoMemory(path, "cannot write " + path + " (read-only); loaded the saved progress, but progress "
+                                    "will not be kept after the program ends");
+    }
+    auto lock = std::make_unique<InstanceLock>(path);
+    if (lock->state() == InstanceLock::State::TakenByAnother)
+        return copyIntoMemory(path, "another copy of the game is using " + path +
+                                        "; this copy starts from its saved progress, but keeps nothing after it ends");
+    if (lock->state() == InstanceLock::State::Unavailable)
+        report("cannot lock " + lock->why() + "; a second copy of the game would not be noticed");
+    return openFile(path, std::move(lock));
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::openFile(const std::string& path, std::unique_ptr<InstanceLock> lock) {
     Check c = inspect(path);
     for (bool movedOnce = false;; movedOnce = true) {
         if (c.ok) {
@@ -153,7 +250,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path) {
             sqlite3_stmt* get = nullptr;
             int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
             c = rc == SQLITE_OK ? setUp(db, &put, &get) : failure(db, rc);
-            if (c.ok) return std::unique_ptr<SqliteStore>(new SqliteStore(db, put, get));
+            if (c.ok) return std::unique_ptr<SqliteStore>(new SqliteStore(db, put, get, std::move(lock)));
             sqlite3_finalize(put);
             sqlite3_finalize(get);
             sqlite3_close(db);
@@ -171,6 +268,26 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path) {
         c = {};
     }
 }
+
+std::unique_ptr<SqliteStore> SqliteStore::copyIntoMemory(const std::string& path, const std::string& why) {
+    sqlite3* mem = nullptr;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* get = nullptr;
+    Check c = readInto(path, mem);
+    if (c.ok) c = setUp(mem, &put, &get);
+    if (c.ok) {
+        report(why);
+        return std::unique_ptr<SqliteStore>(new SqliteStore(mem, put, get));
+    }
+    report("cannot read " + path + ": " + c.what);
+    sqlite3_finalize(put);
+    sqlite3_finalize(get);
+    sqlite3_close(mem);
+    return nullptr;
+}
+
+SqliteStore::SqliteStore(sqlite3* db, sqlite3_stmt* put, sqlite3_stmt* get, std::unique_ptr<InstanceLock> lock)
+    : db_(db), put_(put), get_(get), lock_(std::move(lock)) {}
 
 std::unique_ptr<SqliteStore> SqliteStore::openInMemory() {
     sqlite3* db = nullptr;
@@ -200,9 +317,14 @@ bool SqliteStore::put(std::string_view key, const char* tag, Bind bind) {
     // One statement in autocommit mode: one committed transaction per save.
     int rc = sqlite3_step(put_);
     std::string error = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_);
+    if (bool busy = (rc & 0xff) == SQLITE_BUSY; busy != waitOff_ && (busy || rc == SQLITE_DONE)) {
+        waitOff_ = busy;
+        sqlite3_busy_timeout(db_, busy ? 0 : kBusyTimeoutMs);
+    }
     sqlite3_reset(put_);
     sqlite3_clear_bindings(put_);
     if (rc == SQLITE_DONE) return true;
+    lastSaveError_ = error;
     report("could not save \"" + std::string(key) + "\": " + error);
     return false;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Store.h"
+#include "platform/store/InstanceLock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,7 +19,11 @@ public:
     // Creates the folder when missing. A damaged file (not a database, failing the integrity
     // check, or holding a foreign schema; judged on a scratch copy so that its journal and log
     // stay as they were) is moved aside with its side files, never deleted, and a fresh store
-    // starts. Null when no store can be opened at the path; the cause is on stderr.
+    // starts; so is anything at the path that is not a file (a folder, a link to nothing).
+    // Where the store cannot be written (a read-only folder or file) or another store holds it
+    // (a second copy of the game), its saved values are copied into memory: they load, and saves
+    // last until the program ends, as stderr says. Null when no store can be opened at the path;
+    // the cause is on stderr.
     static std::unique_ptr<SqliteStore> open(const std::string& path);
     static std::unique_ptr<SqliteStore> openInMemory();
     ~SqliteStore() override;
@@ -36,9 +41,12 @@ public:
     float loadFloat(std::string_view key, float def) override;
     std::vector<int> loadIntArray(std::string_view key, const std::vector<int>& def) override;
     DateTime loadDateTime(std::string_view key, DateTime def) override;
+    std::string lastSaveError() const override { return lastSaveError_; }
 
 private:
-    SqliteStore(sqlite3* db, sqlite3_stmt* put, sqlite3_stmt* get) : db_(db), put_(put), get_(get) {}
+    SqliteStore(sqlite3* db, sqlite3_stmt* put, sqlite3_stmt* get, std::unique_ptr<InstanceLock> lock = {});
+    static std::unique_ptr<SqliteStore> openFile(const std::string& path, std::unique_ptr<InstanceLock> lock);
+    static std::unique_ptr<SqliteStore> copyIntoMemory(const std::string& path, const std::string& why);
     template <class Bind>
     bool put(std::string_view key, const char* tag, Bind bind);
     template <class Take>
@@ -47,6 +55,9 @@ private:
     sqlite3* db_;
     sqlite3_stmt* put_;
     sqlite3_stmt* get_;
+    std::unique_ptr<InstanceLock> lock_;
+    bool waitOff_ = false;   // a save met a lock: the next ones do not wait for it
+    std::string lastSaveError_;
 };
 
 // The store at `path`, or, when that cannot be opened even after moving a damaged file aside, a

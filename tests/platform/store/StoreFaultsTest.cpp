@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <cctype>
 #include <functional>
 
 #include "platform/store/SqliteStore.h"
@@ -90,6 +93,85 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ForeignSaveTable", [](StoreFile& f) { rawSql(f.path, "CREATE TABLE kv (key TEXT, value)"); }}),
     [](const auto& info) { return std::string(info.param.what); });
 
+struct Stand {
+    const char* what;   // as the message names it
+    std::function<void(StoreFile&)> make;
+};
+void PrintTo(const Stand& s, std::ostream* os) { *os << s.what; }
+
+class NotAFile : public StoreFile, public ::testing::WithParamInterface<Stand> {};
+
+// Whatever stands where the file should be is renamed, not followed or removed.
+TEST_P(NotAFile, IsMovedAsideAndAFreshStoreStarts) {
+    GetParam().make(*this);
+    ::testing::internal::CaptureStderr();
+    auto s = SqliteStore::open(path);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(s, nullptr) << err;
+
+    auto aside = movedAside(dir);
+    ASSERT_EQ(aside.size(), 1u) << err;
+    EXPECT_NE(err.find(std::string("is ") + GetParam().what + ", not a save file"), std::string::npos) << err;
+    EXPECT_NE(err.find(aside[0].string()), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(dir / "nowhere")) << "the link's target was created";
+    if (fs::is_directory(aside[0])) {
+        EXPECT_EQ(readFile((aside[0] / "keep.txt").string()), "kept");
+    }
+
+    ASSERT_TRUE(s->saveInt("Havecoin", 12));
+    s.reset();
+    EXPECT_EQ(open()->loadInt("Havecoin", 0), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotAFile,
+    ::testing::Values(
+        Stand{"a folder",
+              [](StoreFile& f) {
+                  fs::create_directory(f.path);
+                  writeFile(f.path + "/keep.txt", "kept");
+              }},
+        Stand{"a link to nothing", [](StoreFile& f) { fs::create_symlink(f.dir / "nowhere", f.path); }},
+        Stand{"a link to a folder",
+              [](StoreFile& f) {
+                  fs::create_directory(f.dir / "elsewhere");
+                  writeFile((f.dir / "elsewhere" / "keep.txt").string(), "kept");
+                  fs::create_directory_symlink(f.dir / "elsewhere", f.path);
+              }},
+        Stand{"something other than a file", [](StoreFile& f) { ASSERT_EQ(mkfifo(f.path.c_str(), 0644), 0); }}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            if (std::isalpha(static_cast<unsigned char>(*c))) name += *c;
+        return name;
+    });
+
+// A second running copy of the game: it starts from the saved values, and its saves stay in its
+// memory instead of overwriting the first copy's.
+TEST_F(StoreFile, ASecondStoreOnTheSameFileStartsFromItButKeepsNothing) {
+    auto first = open();
+    ASSERT_TRUE(first->saveInt("Havecoin", 5));
+
+    ::testing::internal::CaptureStderr();
+    auto second = SqliteStore::open(path);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(err.find("another copy of the game is using " + path), std::string::npos) << err;
+    EXPECT_EQ(second->loadInt("Havecoin", 0), 5);
+    ASSERT_TRUE(second->saveInt("Havecoin", 9));
+    EXPECT_EQ(second->loadInt("Havecoin", 0), 9);
+
+    EXPECT_EQ(first->loadInt("Havecoin", 0), 5);
+    ASSERT_TRUE(first->saveInt("Havecoin", 6));
+    second.reset();
+    first.reset();
+    ::testing::internal::CaptureStderr();
+    auto again = open();
+    err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(again->loadInt("Havecoin", 0), 6);
+    EXPECT_EQ(err, "") << "the file is free again once the first copy has closed it";
+}
+
 TEST_F(StoreFile, HealthyStoreIsNotMovedAside) {
     open()->saveInt("Havecoin", 3);
     auto s = open();
@@ -114,6 +196,7 @@ TEST_F(StoreFile, FailingSaveIsReportedReturnsFalseAndKeepsTheOldValue) {
     EXPECT_FALSE(savedArray);
     EXPECT_NE(err.find("\"Havecoin\""), std::string::npos) << err;
     EXPECT_NE(err.find("\"HiScore\""), std::string::npos) << err;
+    EXPECT_NE(s->lastSaveError().find("locked"), std::string::npos) << s->lastSaveError();
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
