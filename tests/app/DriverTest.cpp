@@ -204,3 +204,24 @@ quit
 }
 
 }  // namespace
+
+namespace {
+
+using qb::testing::Driver;
+using qb::testing::Outcome;
+
+// The lists scripts read by name: each dumps as its length, in and out of a battle.
+TEST_F(Driver, ListsDumpAsTheirLength) {
+    const char* lists[] = {"GameManager.BossBulletList",   "StageManager.MonsterList",     "ExpCoinManager.DropExpList",
+                           "ExpCoinManager.DropCoinList",  "ExpCoinManager.DropMasekiList", "ExpCoinManager.ScoreList",
+                           "HitEffectManager.HitList",     "HitEffectManager.HitList1",    "HitEffectManager.HitList2",
+                           "DeathEffectManager.EffectList"};
+    std::string names;
+    for (const char* l : lists) names += std::string(" ") + l;
+    Outcome r = script("dump" + names + "\nset GameManager.PlayCountTotal 1\nscene Battle\nrun 30\ndump" + names + "\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    for (const char* l : lists) EXPECT_NE(r.out.find(std::string("\"") + l + "\": "), std::string::npos) << l;
+    EXPECT_NE(r.out.find("\"ExpCoinManager.DropCoinList\": 0"), std::string::npos) << "before any battle";
+}
+
+}  // namespace
