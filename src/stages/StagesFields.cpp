@@ -2,6 +2,9 @@
 
 #include "platform/Registry.h"
 #include "stages/FirstStageSummoner.h"
+#include "stages/FourthStageSummoner.h"
+#include "stages/SecondStageSummoner.h"
+#include "stages/ThirdStageSummoner.h"
 
 namespace qb {
 namespace {
@@ -29,6 +32,9 @@ void registerStagesFields() {
     if (done) return;
     done = true;
     addScriptFields(FirstStageSummoner::kClassName);
+    addScriptFields(SecondStageSummoner::kClassName);
+    addScriptFields(ThirdStageSummoner::kClassName);
+    addScriptFields(FourthStageSummoner::kClassName);
 }
 
 }  // namespace qb
