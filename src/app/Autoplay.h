@@ -14,7 +14,8 @@ class Session;
 // other hero stands safer, and presses retry at the result window.
 class Autoplay {
 public:
-    Autoplay(Session& session, int stage) : s_(session), stage_(stage) {}
+    // Opens its stage for this run of the program (not saved), so its button can be pressed.
+    Autoplay(Session& session, int stage);
     void beforeFrame();   // decides this frame's input
 
 private:
