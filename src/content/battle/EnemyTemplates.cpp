@@ -109,12 +109,12 @@ constexpr std::array kStage1Monsters{
 };
 
 // The ice: penguins slide sideways and fire once (the formations flip them), bats swoop to the
-// heroes' line, snowmen dive and throw, crystals (the wall too) grow in, spray and rise away.
+// heroes' line, snowmen dive and throw two, crystals (the wall too) dive and drop one shard.
 constexpr std::array kStage2Monsters{
     MonsterKind{"Enemy/Stage2/Monster0", "monster2_2_0", 0, kOrb2, true, false, 4, 0},
     MonsterKind{"Enemy/Stage2/Monster1", "monster2_1_0", 6, kOrb2},
     MonsterKind{"Enemy/Stage2/Monster2", "monster2_0_0", 3, kBigOrb2},
-    MonsterKind{"Enemy/Stage2/Monster3", "monster2_3_0", 9, kOrb2},
+    MonsterKind{"Enemy/Stage2/Monster3", "monster2_3_0", 8, kBigOrb2},
     MonsterKind{"Enemy/Stage2/Mimic", "mimic_0", 11, kBigOrb2, false, false, 0, 0, true},
     MonsterKind{"Enemy/Stage2/Fairy", "fairy_0", 4, kOrb2, true, true, 4, 0},
 };
