@@ -43,6 +43,11 @@ Vec2 halfOf(const Object& o) {
 
 }  // namespace
 
+Autoplay::Autoplay(Session& session, int stage) : s_(session), stage_(stage) {
+    int& open = qb::session(s_.world()).progress.openStage;
+    open = std::max(open, stage_);
+}
+
 bool Autoplay::pressButton(const char* name) {
     Button* b = s_.world().findButton(name);
     if (!b || !shown(&b->object())) return false;
@@ -84,7 +89,9 @@ void Autoplay::beforeFrame() {
     if (pressButton("Tutrial.CloseButton")) return;
     if (qb::session(s_.world()).run.state == GameState::Clear) {
         release();
-        if (pressButton("ResaultWindow.PushRetry")) wait_ = 30;
+        // The first run of a fresh install is on the first stage: the bot goes home for its own.
+        const bool own = qb::session(s_.world()).run.stage == stage_;
+        if (pressButton(own ? "ResaultWindow.PushRetry" : "ResaultWindow.PushBackHome")) wait_ = 30;
         return;
     }
     if (qb::session(s_.world()).run.state == GameState::Play) playBattle();
@@ -115,7 +122,7 @@ void Autoplay::collectThreats() {
         std::string_view cls = c.className();
         if (cls == "EnemyBullet" || cls == "ObjectDirectAttack") note(c.object(), false);
     });
-    for (const char* tag : {"Monster", "Boss"}) {
+    for (const char* tag : {"Monster", "SummonMonster", "Boss"}) {
         w.forEachComponent([&](const Component& c) {
             // One entry per object: its trigger stands for it.
             if (std::string_view(c.className()) == "Trigger" && c.object().hasTag(tag) && shown(&c.object()))

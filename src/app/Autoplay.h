@@ -14,7 +14,9 @@ class Session;
 // other hero stands safer, and presses retry at the result window.
 class Autoplay {
 public:
-    Autoplay(Session& session, int stage) : s_(session), stage_(stage) {}
+    // Opens its stage in the session, so its button can be pressed; the result window saves it
+    // with the other run totals, so a bot's data folder keeps it open.
+    Autoplay(Session& session, int stage);
     void beforeFrame();   // decides this frame's input
 
 private:

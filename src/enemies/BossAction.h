@@ -41,11 +41,16 @@ protected:
     Sequence runAttack(const BossAttack& a);
 
     bool defeated() const;   // HP below 1: the running attack ends at its next check
-    void shoot(int bullet, Vec2 v, float rotationBase);
+    void shoot(int bullet, Vec3 from, Vec2 v, float rotationBase);
     void fanShot(int bullet, float length, float angle, float rotationBase);
+    void fanShot(int bullet, float length, float angle, float rotationBase, float factor);
     void aimedShot(int bullet, float rotationBase);
     void volley(int bullet, std::span<const float> offsets, float rotationBase);
-    void fire(const BossAttack& a);
+    void fire(const BossAttack& a, int i);
+    void rain(int bullet, int n);
+    Sequence summons(const BossAttack& a);
+    // A still object from BossBullet[bullet] at `posi`, destroyed with the boss's other bullets.
+    Object* place(int bullet, Vec3 posi);
 
 private:
     Sequence Move();

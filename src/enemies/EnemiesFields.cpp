@@ -2,6 +2,12 @@
 
 #include "enemies/Boss00Action.h"
 #include "enemies/Boss01Action.h"
+#include "enemies/Boss10Action.h"
+#include "enemies/Boss11Action.h"
+#include "enemies/Boss20Action.h"
+#include "enemies/Boss21Action.h"
+#include "enemies/Boss30Action.h"
+#include "enemies/Boss31Action.h"
 #include "effects/DeathEffectManager.h"
 #include "effects/HitEffectManager.h"
 #include "enemies/MonsterAction.h"
@@ -67,6 +73,12 @@ void registerEnemiesFields() {
     addChestFields<ObjectMove>(f);
     addBossFields<Boss00Action>(f);
     addBossFields<Boss01Action>(f);
+    addBossFields<Boss10Action>(f);
+    addBossFields<Boss11Action>(f);
+    addBossFields<Boss20Action>(f);
+    addBossFields<Boss21Action>(f);
+    addBossFields<Boss30Action>(f);
+    addBossFields<Boss31Action>(f);
 }
 
 }  // namespace qb

@@ -2,6 +2,9 @@
 
 #include "platform/Registry.h"
 #include "stages/FirstStageSummoner.h"
+#include "stages/FourthStageSummoner.h"
+#include "stages/SecondStageSummoner.h"
+#include "stages/ThirdStageSummoner.h"
 
 namespace qb {
 namespace {
@@ -26,6 +29,9 @@ void addScriptFields(std::string_view cls) {
 
 void registerStagesFields() {
     addScriptFields(FirstStageSummoner::kClassName);
+    addScriptFields(SecondStageSummoner::kClassName);
+    addScriptFields(ThirdStageSummoner::kClassName);
+    addScriptFields(FourthStageSummoner::kClassName);
 }
 
 }  // namespace qb

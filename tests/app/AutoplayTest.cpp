@@ -25,4 +25,16 @@ TEST_F(Driver, AutoplayChainsRunsAndReportsThem) {
     EXPECT_NE(summary.find("\"PlayerShot.Frontbulletstock\": "), std::string::npos);
 }
 
+// With --stage N the bot opens stage N for its run: after the first battle of a fresh install
+// (always the first stage, with its tutorial) it goes home and starts stage N from its button,
+// which stays shut to anyone else until the stage is won open.
+TEST_F(Driver, AutoplayOpensAndPlaysTheStageItIsGiven) {
+    Outcome r = exec("--headless --data " + data.string() + " --seed 3 --autoplay --stage 2 --seconds 900");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    std::string summary = r.out.substr(r.out.rfind("{\"summary\""));
+    size_t at = summary.find("\"runs\": ");
+    ASSERT_NE(at, std::string::npos) << summary;
+    EXPECT_GE(std::stoi(summary.substr(at + 8)), 3) << summary;
+}
+
 }  // namespace

@@ -22,7 +22,7 @@ namespace qb::testing {
 // The real "Battle" scene in a world with a fixed seed and clock, loaded as the home screen loads
 // it after a finished run (so without the tutorial).
 struct BattleWorld {
-    explicit BattleWorld(int stage = 0, uint64_t seed = 7) : t(seed) {
+    explicit BattleWorld(int stage = 0, uint64_t seed = 7) : t(seed), stage(stage) {
         content::registerContent(w);
         qb::testing::game().progress.runsPlayed = 1;
         qb::testing::game().run.stage = stage;
@@ -54,7 +54,8 @@ struct BattleWorld {
     double frameTime() const { return 1.0 / t.fps; }
 
     RunManager& gm() const { return *World::current().instance<RunManager>(); }
-    StageSummoner& script() const { return *World::current().instance<StageManager>()->stageSummon0; }
+    // The script of the stage the battle was loaded on.
+    StageSummoner& script() const { return *World::current().instance<StageManager>()->script(stage); }
 
     // Sound and music calls since the last call, as the driver writes them ("bgm:4", "endbgm").
     std::vector<std::string> sounds() {
@@ -72,6 +73,7 @@ struct BattleWorld {
 
     TestWorld t;
     World& w = t.world;
+    int stage;
 };
 
 // Plays the perfect player: every enemy the stage script places is noted the frame it appears

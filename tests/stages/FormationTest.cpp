@@ -8,6 +8,7 @@
 #include "enemies/MoveOnly.h"
 #include "flow/BattleWorld.h"
 #include "platform/Widgets.h"
+#include "stages/StageScript.h"
 #include "stages/StageSummoner.h"
 
 namespace qb::testing {
@@ -23,12 +24,12 @@ struct Placed {
     bool mirrored;
 };
 
-// Stage index 0's script in the real scene, before START, with nothing else summoning.
+// A stage's script in the real scene, before START, with nothing else summoning.
 struct ScriptBench {
     BattleWorld b;
     std::set<uint64_t> seen;
 
-    ScriptBench() { b.t.run(1); }
+    explicit ScriptBench(int stage = 0) : b(stage) { b.t.run(1); }
     StageSummoner& script() { return b.script(); }
 
     bool circleAt(Vec3 p) {
@@ -186,6 +187,96 @@ TEST(StageFormations, CirclesAreReusedOnlyOnceTheyHaveFinished) {
     EXPECT_EQ(reused.rotation, 0);
     EXPECT_EQ(reused.scale.x, 0);
     EXPECT_GE(s.MagicCircleStock[1]->position.y, 1242);
+}
+
+// Where monster k of a later stage's formation may stand: exact where the table fixes it,
+// within its random range where a draw moves it.
+struct Spot {
+    float xLo, xHi, yLo, yHi;
+};
+Spot at(float x, float y) { return {x, x, y, y}; }
+
+TEST(StageFormations, LaterStagesPlaceTheirOwnFormations) {
+    using Kind = Formation::Kind;
+    struct Case {
+        int stage, num, monster;
+        Kind kind;
+        int groups, perGroup;
+        double pause;
+        Spot (*spot)(int n, int i);   // row or pass n, index i
+        bool flipped;                 // every monster's MoveSpeedX negated (pairs: the left one)
+    };
+    const Case cases[] = {
+        {1, 0, 0, Kind::Rows, 2, 3, 0, [](int n, int i) { return at(200.0f * i, 400.0f + 100 * n); }, false},
+        {1, 2, 0, Kind::Rows, 2, 3, 0, [](int n, int i) { return at(-200.0f * i, 400.0f + 100 * n); }, false},
+        {1, 3, 1, Kind::Singles, 1, 6, 0.2, [](int, int) { return Spot{-500, 500, 500, 500}; }, false},
+        {1, 4, 1, Kind::Singles, 1, 6, 0.2,
+         [](int, int k) { return Spot{300.0f - 150 * k, 500.0f - 150 * k, 500, 500}; }, false},
+        {1, 7, 2, Kind::Pairs, 3, 2, 0, [](int n, int i) { return at(i == 0 ? -100 : 100, 200.0f * n); }, true},
+        {1, 8, 2, Kind::Steps, 2, 3, 0, [](int, int i) { return at(-500, 250.0f + 100 * i); }, true},
+        {1, 9, 3, Kind::Steps, 2, 3, 0,
+         [](int n, int i) { return n == 0 ? at(300, 200.0f - 50 * i) : Spot{100, 500, 200.0f - 50 * i, 200.0f - 50 * i}; },
+         false},
+        {2, 1, 0, Kind::Pairs, 3, 2, 0, [](int n, int i) { return at(i == 0 ? -100 : 100, 200.0f * n); }, true},
+        {2, 2, 0, Kind::Steps, 2, 3, 0, [](int, int i) { return at(-500, 250.0f + 100 * i); }, true},
+        {2, 3, 1, Kind::Chain, 2, 3, 0, [](int n, int i) { return at(150.0f + 150 * i, 500.0f + 100 * n); }, false},
+        {2, 4, 1, Kind::Singles, 1, 6, 0.1, [](int, int) { return Spot{-550, 550, 500, 500}; }, false},
+        {2, 7, 2, Kind::Steps, 2, 3, 0,
+         [](int n, int i) { return n == 0 ? at(-300, 200.0f - 50 * i) : Spot{-500, -100, 200.0f - 50 * i, 200.0f - 50 * i}; },
+         false},
+        {2, 9, 3, Kind::Rows, 2, 3, 0, [](int n, int i) { return at(150.0f + 150 * i, 400.0f + 100 * n); }, false},
+        {3, 0, 0, Kind::Rows, 2, 4, 0, [](int n, int i) { return at(-100.0f + 150 * i, 400.0f + 100 * n); }, false},
+        {3, 5, 1, Kind::Rows, 2, 4, 0, [](int n, int i) { return at(250.0f - 150 * i, 400.0f + 100 * n); }, false},
+        {3, 6, 2, Kind::Steps, 2, 4, 0, [](int, int i) { return Spot{100, 500, 200.0f - 50 * i, 200.0f - 50 * i}; }, false},
+        {3, 8, 2, Kind::Singles, 1, 8, 0.2, [](int, int) { return Spot{-500, 500, 200, 200}; }, false},
+        {3, 9, 3, Kind::Chain, 2, 4, 0, [](int n, int i) { return at(130.0f * i, 200.0f + 100 * n); }, false},
+        {3, 10, 3, Kind::Singles, 1, 8, 0.1, [](int, int) { return Spot{-550, 550, 200, 450}; }, false},
+        {3, 11, 3, Kind::Chain, 2, 4, 0, [](int n, int i) { return at(-130.0f * i, 200.0f + 100 * n); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + " formation " + std::to_string(c.num));
+        ScriptBench bench(c.stage);
+        const auto [look, speed] = bench.templateOf(c.monster);
+        const auto placed = bench.run(bench.script().MakeEnemy(c.num), 3);
+        ASSERT_EQ(placed.size(), size_t(c.groups * c.perGroup));
+        double clock = 0;   // when the next monster should appear, by the sequence's own timing
+        for (int n = 0, k = 0; n < c.groups; ++n) {
+            for (int i = 0; i < c.perGroup; ++i, ++k) {
+                const Placed& m = placed[size_t(k)];
+                SCOPED_TRACE("monster " + std::to_string(k));
+                switch (c.kind) {
+                    case Kind::Rows: clock = n * 0.4 + 0.1; break;
+                    case Kind::Chain: clock = n * (0.1 * c.perGroup + 0.3) + 0.1 * (i + 1); break;
+                    case Kind::Steps: clock = n * (0.3 * c.perGroup + 0.2) + 0.3 * i + 0.1; break;
+                    case Kind::Pairs: clock = n * 0.4 + 0.1; break;
+                    case Kind::Singles: clock = i * (0.1 + c.pause) + 0.1; break;
+                }
+                EXPECT_NEAR(m.time, clock, 1.5 * bench.b.frameTime());
+                const Spot s = c.spot(n, i);
+                EXPECT_GE(m.posi.x, s.xLo);
+                EXPECT_LE(m.posi.x, s.xHi);
+                EXPECT_GE(m.posi.y, s.yLo);
+                EXPECT_LE(m.posi.y, s.yHi);
+                EXPECT_EQ(m.look, look);
+                const bool flipped = c.flipped && (c.kind != Kind::Pairs || i == 0);
+                if (speed) {
+                    EXPECT_EQ(m.speedX, flipped ? -*speed : *speed);
+                } else {
+                    EXPECT_FALSE(flipped) << "a formation that flips movers needs a template with one";
+                }
+            }
+        }
+    }
+}
+
+TEST(StageFormations, OnlyTheThirdStageBuildsItsWallFromItsFourthTemplate) {
+    for (int stage : {1, 2, 3}) {
+        ScriptBench bench(stage);
+        const auto [look, speed] = bench.templateOf(stage == 2 ? 3 : 0);
+        const auto placed = bench.run(bench.script().MakeEnemyWall(1), 1.2);
+        ASSERT_EQ(placed.size(), 9u) << "stage " << stage;
+        for (const Placed& m : placed) EXPECT_EQ(m.look, look) << "stage " << stage;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "platform/Widgets.h"
 #include "platform/World.h"
 #include "stages/FirstStageSummoner.h"
+#include "stages/FourthStageSummoner.h"
+#include "stages/SecondStageSummoner.h"
+#include "stages/ThirdStageSummoner.h"
 
 namespace qb::content {
 namespace {
@@ -29,10 +32,9 @@ constexpr float kTileHeight = BackgroundScroll::kWrap;
 // Sprite names of the stage backgrounds, by stage index.
 constexpr std::array<const char*, 4> kBackgrounds{"bg0", "bg1", "bg2", "bg3"};
 
-// Enemy templates of stage index 0 by their resource paths.
-constexpr std::array<const char*, 4> kStage0Monsters{"Enemy/Stage0/Monster0", "Enemy/Stage0/Monster1",
-                                                     "Enemy/Stage0/Monster2", "Enemy/Stage0/Monster3"};
-constexpr std::array<const char*, 2> kStage0Bosses{"Enemy/Stage0/Boss00", "Enemy/Stage0/Boss01"};
+// Each stage's enemy templates by their resource paths: "Enemy/StageS/Monster0".."Monster3",
+// "Mimic", "Fairy", and its two bosses "BossS0", "BossS1".
+std::string stagePath(int stage, const std::string& name) { return "Enemy/Stage" + std::to_string(stage) + "/" + name; }
 constexpr const char* kMagicCircle = "Effect/Prefab/MagicCircle";
 constexpr const char* kTutrialPath = "UI/TutrialPrefab";
 constexpr std::array<const char*, 2> kChests{"Enemy/Chest/Coin", "Enemy/Chest/Gem"};
@@ -83,15 +85,24 @@ void buildPortraits(World& w, Object& ui, RunManager& gm) {
     }
 }
 
-void buildStageScripts(World& w, Object& managerObject, StageManager& manager) {
-    Object& o = w.create("StageManager.stageSummon0", &managerObject);
-    auto& script = o.add<FirstStageSummoner>();
-    for (const char* path : kStage0Monsters) script.MonsterObject.push_back(&w.templ(path));
-    script.Mimic = &w.templ("Enemy/Stage0/Mimic");
-    script.Fairy = &w.templ("Enemy/Stage0/Fairy");
+template <class Script>
+void buildStageScript(World& w, Object& managerObject, Ref<StageSummoner>& slot, int stage) {
+    Object& o = w.create("StageManager.stageSummon" + std::to_string(stage), &managerObject);
+    auto& script = o.add<Script>();
+    for (int k = 0; k < 4; ++k) script.MonsterObject.push_back(&w.templ(stagePath(stage, "Monster" + std::to_string(k))));
+    script.Mimic = &w.templ(stagePath(stage, "Mimic"));
+    script.Fairy = &w.templ(stagePath(stage, "Fairy"));
     script.MagicCircle = &w.templ(kMagicCircle);
-    for (const char* path : kStage0Bosses) script.stageBoss.push_back(&w.templ(path));
-    manager.stageSummon0 = Ref<StageSummoner>(script);
+    for (int b = 0; b < 2; ++b)
+        script.stageBoss.push_back(&w.templ(stagePath(stage, "Boss" + std::to_string(stage) + std::to_string(b))));
+    slot = Ref<StageSummoner>(script);
+}
+
+void buildStageScripts(World& w, Object& managerObject, StageManager& manager) {
+    buildStageScript<FirstStageSummoner>(w, managerObject, manager.stageSummon0, 0);
+    buildStageScript<SecondStageSummoner>(w, managerObject, manager.stageSummon1, 1);
+    buildStageScript<ThirdStageSummoner>(w, managerObject, manager.stageSummon2, 2);
+    buildStageScript<FourthStageSummoner>(w, managerObject, manager.stageSummon3, 3);
 }
 
 // Pieces the heroes' builder made, found by the names the driver uses.

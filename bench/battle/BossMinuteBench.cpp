@@ -1,0 +1,76 @@
+// A minute of each boss on its stage's real "Battle" scene at phase 10 and 30 frames a second:
+// the stage's waves run on beside it, the boss is placed as the stage script places it, with hit
+// points it cannot lose in a minute, and the heroes are out of reach (their hit boxes meet
+// nothing), so the fight is at full strength from start to end. Reports CPU time per simulated
+// minute and the peak of live objects.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+
+#include "support/Game.h"
+#include "content/Content.h"
+#include "platform/Physics.h"
+#include "platform/Registry.h"
+#include "platform/World.h"
+#include "platform/store/SqliteStore.h"
+#include "stages/StageManager.h"
+#include "stages/StageSummoner.h"
+
+namespace {
+
+constexpr int kFps = 30;
+constexpr int kPhase = 10;
+constexpr int kUntouchable = qb::Physics::kLayers - 1;   // a layer no rule lets meet another
+
+void BM_BossMinuteAtPhase10(benchmark::State& state) {
+    const int stage = int(state.range(0)), which = int(state.range(1));
+    double cpuSeconds = 0, objects = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = qb::SqliteStore::openInMemory();
+        qb::ManualClock clock(*qb::parseIso("2030-01-02T03:04:05Z"));
+        auto world = std::make_unique<qb::World>(7);
+        qb::World& w = *world;
+        w.platform().store = store.get();
+        w.platform().clock = &clock;
+        qb::content::registerContent(w);
+        qb::SharedFields::instance().resetAll();
+        auto& game = qb::testing::game();
+        game.progress.runsPlayed = 1;   // no tutorial
+        game.run.stage = stage;
+        w.loadSceneNow("Battle");
+        for (int f = 0; f < 5 * kFps && game.run.state != qb::GameState::Play; ++f) w.frame(1.0 / kFps);
+        game.run.phase = kPhase;
+        game.figures.bossHp = 1'000'000'000;
+        w.forEachComponent([](qb::Component& c) {
+            if (auto* box = dynamic_cast<qb::Trigger*>(&c); box && (c.object().hasTag("Player") || c.object().hasTag("Player1")))
+                box->layer = kUntouchable;
+        });
+        qb::StageSummoner& script = *w.instance<qb::StageManager>()->script(stage);
+        w.instantiate(*script.stageBoss[size_t(which)], game.battle.canvas.get(), qb::StageSummoner::kBossEntry);
+        state.ResumeTiming();
+        std::clock_t start = std::clock();
+        for (long f = 0; f < 60L * kFps; ++f) {
+            w.frame(1.0 / kFps);
+            if (f % kFps == 0) objects = std::max(objects, double(w.liveObjectCount()));
+        }
+        cpuSeconds += double(std::clock() - start) / CLOCKS_PER_SEC;
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cpu_ms_per_sim_minute"] = 1000.0 * cpuSeconds / double(state.iterations());
+    state.counters["objects_peak"] = objects;
+}
+BENCHMARK(BM_BossMinuteAtPhase10)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"stage", "boss"})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,16 @@
+#pragma once
+#include "enemies/BossAction.h"
+
+namespace qb {
+
+class Boss11Action : public BossAction {
+public:
+    QB_COMPONENT(Boss11Action)
+
+    static const BossPattern kPattern;
+
+protected:
+    const BossPattern& pattern() const override { return kPattern; }
+};
+
+}  // namespace qb
