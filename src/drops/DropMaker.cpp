@@ -38,18 +38,13 @@ DropMaker::~DropMaker() {
     game().battle.expTemplate = game().battle.coinTemplate = game().battle.gemTemplate = game().battle.scoreTemplate = nullptr;
 }
 
-Object* DropMaker::placeDrop(std::vector<ObjRef>& pool, const Template* t, Vec3 posi) {
-    Object* drop = nullptr;
-    for (const ObjRef& r : pool)
-        if (Object* o = r.get(); o && DropFall::parked(*o)) {
-            drop = o;
-            break;
-        }
+Object* DropMaker::placeDrop(ObjectPool& pool, const Template* t, Vec3 posi) {
+    Object* drop = pool.firstFree(DropFall::parked);
     if (!drop) {
         Object* canvas = battle().canvas.get();
         if (!canvas || !t) return nullptr;
         drop = &World::current().instantiate(*t, canvas, posi);
-        pool.emplace_back(*drop);
+        pool.add(*drop);
     }
     drop->position = posi;
     drop->setSiblingIndex(kDropChildIndex);
@@ -71,17 +66,15 @@ void DropMaker::DropMasekiMake(Vec3 posi) { placeDrop(battle().gemDrops, battle(
 void DropMaker::ScoreMake(int num, Vec3 posi) {
     World& w = World::current();
     BattleLists& lists = session(w).battle;
-    Object* popup = nullptr;
-    for (const ObjRef& r : lists.scorePopups)
-        if (Object* o = r.get(); o && o->get<ScorePopup>() && o->get<ScorePopup>()->isFree()) {
-            popup = o;
-            break;
-        }
+    Object* popup = lists.scorePopups.firstFree([](const Object& o) {
+        const auto* p = o.get<ScorePopup>();
+        return p && p->isFree();
+    });
     if (!popup) {
         Object* canvas = lists.canvas.get();
         if (!canvas || !lists.scoreTemplate) return;
         popup = &w.instantiate(*lists.scoreTemplate, canvas, posi);
-        lists.scorePopups.emplace_back(*popup);
+        lists.scorePopups.add(*popup);
     }
     popup->position = posi;
     if (auto* a = popup->get<ScorePopup>()) a->StartAnimation(num);

@@ -31,7 +31,7 @@ public:
     static void ScoreMake(int num, Vec3 posi);
 
 private:
-    static Object* placeDrop(std::vector<ObjRef>& pool, const Template* t, Vec3 posi);
+    static Object* placeDrop(ObjectPool& pool, const Template* t, Vec3 posi);
 };
 
 }  // namespace qb

@@ -13,17 +13,17 @@ namespace qb {
 namespace {
 
 // A pool as the driver counts it: its length in the current world's session.
-void addPool(const char* name, std::vector<ObjRef>& (*list)(GameSession&)) {
+void addPool(const char* name, ObjectPool& (*list)(GameSession&)) {
     PoolSizes::instance().add(name, [list] { return list(session(World::current())).size(); });
 }
 
 }  // namespace
 
 void registerDropsFields() {
-    addPool("ExpCoinManager.DropExpList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.expDrops; });
-    addPool("ExpCoinManager.DropCoinList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.coinDrops; });
-    addPool("ExpCoinManager.DropMasekiList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.gemDrops; });
-    addPool("ExpCoinManager.ScoreList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.scorePopups; });
+    addPool("ExpCoinManager.DropExpList", [](GameSession& s) -> ObjectPool& { return s.battle.expDrops; });
+    addPool("ExpCoinManager.DropCoinList", [](GameSession& s) -> ObjectPool& { return s.battle.coinDrops; });
+    addPool("ExpCoinManager.DropMasekiList", [](GameSession& s) -> ObjectPool& { return s.battle.gemDrops; });
+    addPool("ExpCoinManager.ScoreList", [](GameSession& s) -> ObjectPool& { return s.battle.scorePopups; });
 
     auto& f = InstanceFields::instance();
     f.add<CoinDrop, int>("CoinNum", &CoinDrop::CoinNum);

@@ -5,20 +5,17 @@
 
 namespace qb {
 
-Object* takeEffect(std::vector<ObjRef>& pool, const Template* t, Vec3 posi) {
-    for (const ObjRef& ref : pool) {
-        Object* o = ref.get();
-        if (o && o->position.y >= kEffectParkY) {
-            o->position = posi;
-            return o;
-        }
+Object* takeEffect(ObjectPool& pool, const Template* t, Vec3 posi) {
+    if (Object* o = pool.firstFree([](const Object& e) { return e.position.y >= kEffectParkY; })) {
+        o->position = posi;
+        return o;
     }
     World& w = World::current();
     Object* canvas = session(w).battle.canvas.get();
     if (!canvas || !t) return nullptr;
     Object& o = w.instantiate(*t, canvas, posi);
     o.position = posi;
-    pool.emplace_back(o);
+    pool.add(o);
     return &o;
 }
 

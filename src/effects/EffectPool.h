@@ -3,6 +3,7 @@
 
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/ObjectPool.h"
 
 namespace qb {
 
@@ -13,6 +14,6 @@ constexpr float kEffectParkY = 1500;
 
 // The first free effect of `pool` in list order, moved to `posi`; else a new one from `t` under the
 // battle canvas, appended to the pool. nullptr when neither is possible (no battle, no template).
-Object* takeEffect(std::vector<ObjRef>& pool, const Template* t, Vec3 posi);
+Object* takeEffect(ObjectPool& pool, const Template* t, Vec3 posi);
 
 }  // namespace qb

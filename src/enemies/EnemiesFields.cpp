@@ -25,7 +25,7 @@ namespace qb {
 namespace {
 
 // A pool as the driver counts it: its length in the current world's session.
-void addPool(const char* name, std::vector<ObjRef>& (*list)(GameSession&)) {
+void addPool(const char* name, ObjectPool& (*list)(GameSession&)) {
     PoolSizes::instance().add(name, [list] { return list(session(World::current())).size(); });
 }
 
@@ -52,10 +52,10 @@ void addChestFields(InstanceFields& f) {
 }  // namespace
 
 void registerEnemiesFields() {
-    addPool("HitEffectManager.HitList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.sparks[0]; });
-    addPool("HitEffectManager.HitList1", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.sparks[1]; });
-    addPool("HitEffectManager.HitList2", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.sparks[2]; });
-    addPool("DeathEffectManager.EffectList", [](GameSession& s) -> std::vector<ObjRef>& { return s.battle.explosions; });
+    addPool("HitEffectManager.HitList", [](GameSession& s) -> ObjectPool& { return s.battle.sparks[0]; });
+    addPool("HitEffectManager.HitList1", [](GameSession& s) -> ObjectPool& { return s.battle.sparks[1]; });
+    addPool("HitEffectManager.HitList2", [](GameSession& s) -> ObjectPool& { return s.battle.sparks[2]; });
+    addPool("DeathEffectManager.EffectList", [](GameSession& s) -> ObjectPool& { return s.battle.explosions; });
 
     auto& f = InstanceFields::instance();
     f.add("HP", &MonsterHP::HP);

@@ -37,12 +37,6 @@ bool HeroGun::isFree(const Object& bullet) const {
     return p.y >= kFreeY || (data_.freeAtSides && (p.x >= kFreeX || p.x <= -kFreeX));
 }
 
-Object* HeroGun::firstFree(const std::vector<ObjRef>& pool) const {
-    for (const ObjRef& r : pool)
-        if (Object* b = r.get(); b && isFree(*b)) return b;
-    return nullptr;
-}
-
 Object* HeroGun::canvas() const {
     if (Object* c = game().battle.canvas.get()) return c;
     return object().parent();
@@ -54,15 +48,15 @@ Object& HeroGun::createBullet(const Template& t, float q, Vec3 posi) {
     return b;
 }
 
-void HeroGun::pooledShot(std::vector<ObjRef>& pool, const Template* t, float q, Vec2 vec, Vec3 posi) {
-    Object* b = firstFree(pool);
+void HeroGun::pooledShot(ObjectPool& pool, const Template* t, float q, Vec2 vec, Vec3 posi) {
+    Object* b = pool.firstFree([this](const Object& o) { return isFree(o); });
     bulletCre = b != nullptr;
     if (b) {
         b->position = posi;
         b->rotation = q;
     } else if (t) {
         b = &createBullet(*t, q, posi);
-        pool.emplace_back(*b);
+        pool.add(*b);
     }
     if (b)
         if (auto* body = b->get<Body>()) body->velocity = vec;

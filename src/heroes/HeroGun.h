@@ -36,8 +36,8 @@ class HeroGun : public GameComponent {
 public:
     const Template* Frontbulletprefab = nullptr;
     const Template* Backbulletprefab = nullptr;
-    std::vector<ObjRef> Frontbulletstock;
-    std::vector<ObjRef> Backbulletstock;
+    ObjectPool Frontbulletstock;
+    ObjectPool Backbulletstock;
     Vec3 BulletInterval{0, 100, 0};   // muzzle above the hero's centre
     bool bulletCre = false;           // set while a pool search has found a free bullet
     int rotatez = 45;
@@ -63,12 +63,11 @@ public:
 protected:
     explicit HeroGun(const GunData& data) : data_(data) {}
     // The first free bullet of the pool, or nullptr.
-    Object* firstFree(const std::vector<ObjRef>& pool) const;
     Object& createBullet(const Template& t, float q, Vec3 posi);
     Object* canvas() const;
 
 private:
-    void pooledShot(std::vector<ObjRef>& pool, const Template* t, float q, Vec2 vec, Vec3 posi);
+    void pooledShot(ObjectPool& pool, const Template* t, float q, Vec2 vec, Vec3 posi);
     void fire(bool front, float angle, float speed, float dx);
     Sequence AutoShotFront();
     Sequence AutoShotBack();

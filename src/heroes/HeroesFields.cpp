@@ -17,7 +17,7 @@ namespace {
 
 // A gun's pool as the driver counts it: the live gun's list, or 0 outside a battle.
 template <class Gun>
-void addGunPool(const std::string& name, std::vector<ObjRef> HeroGun::*list) {
+void addGunPool(const std::string& name, ObjectPool HeroGun::*list) {
     PoolSizes::instance().add(name, [list] {
         size_t n = 0;
         if (World* w = World::currentOrNull())
@@ -33,8 +33,8 @@ void addGunFields() {
     auto& f = InstanceFields::instance();
     f.add<Gun, float>("atkspeed", &Gun::atkspeed);
     f.add<Gun, float>("magicspeed", &Gun::magicspeed);
-    f.add<Gun, std::vector<ObjRef>>("Frontbulletstock", &Gun::Frontbulletstock);
-    f.add<Gun, std::vector<ObjRef>>("Backbulletstock", &Gun::Backbulletstock);
+    f.add<Gun, ObjectPool>("Frontbulletstock", &Gun::Frontbulletstock);
+    f.add<Gun, ObjectPool>("Backbulletstock", &Gun::Backbulletstock);
     const std::string cls = Gun::kClassName;
     addGunPool<Gun>(cls + ".Frontbulletstock", &HeroGun::Frontbulletstock);
     addGunPool<Gun>(cls + ".Backbulletstock", &HeroGun::Backbulletstock);

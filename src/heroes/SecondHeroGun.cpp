@@ -41,11 +41,11 @@ SecondHeroGun::SecondHeroGun() : HeroGun(kData) {}
 // A charging bolt stands below the parking row, so it is never taken twice; a new one joins the
 // pool only when it launches.
 void SecondHeroGun::BackFindBullet(float q, Vec2 vec, Vec3 posi) {
-    for (size_t i = 0; i < Backbulletstock.size(); ++i)
-        if (Object* b = Backbulletstock[i].get(); b && isFree(*b)) {
-            startSequence("ReCycling", ReCycling(i, q, vec, posi));
-            return;
-        }
+    const size_t i = Backbulletstock.firstFreeIndex([this](const Object& b) { return isFree(b); });
+    if (i < Backbulletstock.size()) {
+        startSequence("ReCycling", ReCycling(i, q, vec, posi));
+        return;
+    }
     startSequence("shotMakeAnimation", shotMakeAnimation(q, vec, posi));
 }
 
@@ -68,7 +68,7 @@ Sequence SecondHeroGun::shotMakeAnimation(float q, Vec2 vec, Vec3 posi) {
     co_await wait(kCharge);
     if (Object* b = bullet.get()) {
         setVelocity(*b, vec);
-        Backbulletstock.push_back(bullet);
+        Backbulletstock.add(*b);
     }
 }
 

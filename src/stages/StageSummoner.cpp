@@ -241,16 +241,14 @@ void StageSummoner::SummonEffect(Vec3 posi) { FindSummonEffect(0, posi); }
 
 void StageSummoner::FindSummonEffect(float q, Vec3 posi) {
     // A circle parks itself when its animation ends; until then it is not free.
-    for (const ObjRef& ref : MagicCircleStock) {
-        Object* c = ref.get();
-        if (!c || c->position.y < SummonEffectAnimation::kParkY) continue;
+    if (Object* c = MagicCircleStock.firstFree([](const Object& o) { return o.position.y >= SummonEffectAnimation::kParkY; })) {
         c->position = posi;
         c->rotation = q;
         if (auto* a = c->get<SummonEffectAnimation>()) a->ReStart();
         return;
     }
     Object& c = world().instantiate(*MagicCircle, game().battle.canvas.get(), posi, q);
-    MagicCircleStock.push_back(ObjRef(c));
+    MagicCircleStock.add(c);
 }
 
 }  // namespace qb

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/ObjectPool.h"
 #include "platform/Sequence.h"
 #include "stages/StageScript.h"
 
@@ -21,7 +22,7 @@ public:
     const Template* Mimic = nullptr;
     const Template* Fairy = nullptr;
     const Template* MagicCircle = nullptr;
-    std::vector<ObjRef> MagicCircleStock;
+    ObjectPool MagicCircleStock;
     std::vector<const Template*> stageBoss;       // 2
 
     // Kept by the script.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Object.h"
+#include "platform/ObjectPool.h"
 
 namespace qb {
 
@@ -22,15 +23,15 @@ struct BattleLists {
     std::vector<ObjRef> bossBullets;   // everything bosses fire or summon
     std::vector<ObjRef> monsters;      // enemies the stage scripts placed
     // Drop and pop-up pools with the templates they grow from.
-    std::vector<ObjRef> expDrops, coinDrops, gemDrops, scorePopups;
+    ObjectPool expDrops, coinDrops, gemDrops, scorePopups;
     const Template* expTemplate = nullptr;
     const Template* coinTemplate = nullptr;
     const Template* gemTemplate = nullptr;
     const Template* scoreTemplate = nullptr;
     // Spark pools, one per look of hero shot, and the explosion pool.
-    std::array<std::vector<ObjRef>, 3> sparks;
+    std::array<ObjectPool, 3> sparks;
     std::array<const Template*, 3> sparkTemplates{};
-    std::vector<ObjRef> explosions;
+    ObjectPool explosions;
     const Template* explosionTemplate = nullptr;
 
     void destroyBossBullets();

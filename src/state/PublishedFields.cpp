@@ -26,7 +26,7 @@ template <class Access>
 PublishedField field(std::string_view name, std::string_view saveKey, Access, Range range) {
     using T = std::remove_reference_t<decltype(Access{}(std::declval<GameSession&>()))>;
     PublishedField f{name, saveKey, Value::Kind::Count, range, nullptr, nullptr, nullptr};
-    if constexpr (requires(T t) { t.front().alive(); }) {
+    if constexpr (std::is_same_v<T, ObjectPool> || requires(T t) { t.front().alive(); }) {
         f.get = [](GameSession& s) { return Value::ofCount(Access{}(s).size()); };
         f.clear = [](GameSession& s) { Access{}(s).clear(); };
     } else {

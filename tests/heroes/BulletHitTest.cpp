@@ -56,7 +56,7 @@ TEST_F(BulletHits, EachKindDealsItsHerosCurrentDamage) {
         int kind;
         int lv[2], front[2], back[2], cosFront[2], cosBack[2];
         int damage;
-        const std::vector<ObjRef>* sparks;   // the look of the hit spark
+        const ObjectPool* sparks;   // the look of the hit spark
     };
     const auto* front = &qb::testing::game().battle.sparks[0];
     const Case cases[] = {
@@ -66,7 +66,7 @@ TEST_F(BulletHits, EachKindDealsItsHerosCurrentDamage) {
         {3, {1, 1}, {9, 1}, {9, 7}, {9, 0}, {9, 3}, 10, &qb::testing::game().battle.sparks[1]},
         {0, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {0, 0}, 1, front},
     };
-    const std::vector<ObjRef>* looks[] = {&qb::testing::game().battle.sparks[0], &qb::testing::game().battle.sparks[1],
+    const ObjectPool* looks[] = {&qb::testing::game().battle.sparks[0], &qb::testing::game().battle.sparks[1],
                                           &qb::testing::game().battle.sparks[2]};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " expecting " << c.damage);
