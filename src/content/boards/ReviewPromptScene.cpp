@@ -16,7 +16,7 @@ using pause_result::text;
 constexpr Vec2 kWindowSize{960, 720};     // "panel_m" stretched
 constexpr float kStarsY = 235, kStarStep = 120;
 constexpr Vec2 kStarSize{66, 72};
-constexpr float kTitleY = 110, kTitleSize = 76;
+constexpr float kTitleY = 110, kTitleSize = 72;
 constexpr float kLine1Y = 10, kLine2Y = -60, kLineSize = 50;
 constexpr float kButtonsY = -220, kButtonX = 215;
 
