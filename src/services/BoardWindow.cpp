@@ -4,6 +4,7 @@
 
 #include "platform/Widgets.h"
 #include "platform/World.h"
+#include "services/Leaderboard.h"
 #include "services/ShareController.h"
 #include "services/SoundEffects.h"
 
@@ -54,6 +55,19 @@ void BoardWindow::fill(int stage) {
         setText(ScoreText[row], used ? std::to_string(entries[row].score) : "");
         setText(DateText[row], used ? formatBoardDate(entries[row].date) : "");
     }
+    markLatest(stage, entries.size());
+}
+
+void BoardWindow::markLatest(int stage, size_t entries) {
+    const Leaderboard* board = world().instance<Leaderboard>();
+    const Leaderboard::Latest latest = board ? board->latest() : Leaderboard::Latest{};
+    const bool here = latest.stage == stage && latest.place >= 0 && size_t(latest.place) < entries &&
+                      size_t(latest.place) < RankText.size();
+    setShown(LatestMark, here);
+    if (!here) return;
+    Object* mark = LatestMark.get();
+    const Label* row = RankText[size_t(latest.place)].get();
+    if (mark && row) mark->position.y = row->object().position.y;
 }
 
 }  // namespace qb

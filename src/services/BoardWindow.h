@@ -24,6 +24,7 @@ public:
     std::vector<Ref<Label>> RankText, ScoreText, DateText;
     std::vector<ObjRef> TabMark;
     ObjRef EmptyText;
+    ObjRef LatestMark;   // lies under the row of the score reported last
     ObjRef CloseButton, ShareButton;
 
     void awake() override;
@@ -38,6 +39,7 @@ public:
 
 private:
     void fill(int stage);
+    void markLatest(int stage, size_t entries);
 
     int stage_ = 0;
 };

@@ -27,7 +27,8 @@ void Leaderboard::recordScore(int stage, int64_t score) {
         std::cerr << "leaderboard: the clock's date " << date << " is not a calendar date; the score is not kept\n";
         return;
     }
-    if (addToBoard(boards[size_t(stage)], {int(score), date}) < 0) return;
+    latest_ = {stage, addToBoard(boards[size_t(stage)], {int(score), date})};
+    if (latest_.place < 0) return;
     SaveLoad::SaveKey("RankingBoard" + std::to_string(stage));
 }
 

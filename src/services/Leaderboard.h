@@ -20,8 +20,16 @@ public:
     void recordScore(int stage, int64_t score);
     void showBoards();
 
+    // Where the latest report of this program's run went on its board; place -1 when it made
+    // none, so the board window can point it out.
+    struct Latest {
+        int stage = -1, place = -1;
+    };
+    Latest latest() const { return latest_; }
+
 private:
     ObjRef window_;   // the open board window, one at a time
+    Latest latest_;
 };
 
 }  // namespace qb

@@ -31,6 +31,14 @@ std::string scoreIn(const std::string& out) {
     return line.substr(at, line.find_first_not_of("0123456789", at) - at);
 }
 
+// The y of a dumped position "NAME": [x, y, z] in `line`.
+std::string heightOf(const std::string& line, const std::string& name) {
+    size_t at = line.find("\"" + name + "\": [");
+    if (at == std::string::npos) return "none";
+    at = line.find(", ", at) + 2;
+    return line.substr(at, line.find(',', at) - at);
+}
+
 class Boards : public Driver {
 protected:
     void chooseLanguage(int language) {
@@ -70,9 +78,10 @@ TEST_F(Boards, AScoreReachesItsStagesBoardAndTheWindowShowsItInEitherLanguage) {
 frames 1
 dump text:BoardWindow.Title text:BoardWindow.ShowStage(0).Caption text:ShareController.Share.Caption scale:ShareController.Share
 dump text:BoardWindow.RankText[0] text:BoardWindow.ScoreText[0] text:BoardWindow.RankText[1] text:BoardWindow.ScoreText[1] text:BoardWindow.DateText[1] text:BoardWindow.ScoreText[2] scale:BoardWindow.EmptyText
+dump scale:BoardWindow.LatestMark pos:BoardWindow.LatestMark pos:BoardWindow.RankText[1]
 click BoardWindow.ShowStage(1)
 frames 1
-dump text:BoardWindow.ScoreText[0] text:BoardWindow.DateText[0] text:BoardWindow.ScoreText[1]
+dump text:BoardWindow.ScoreText[0] text:BoardWindow.DateText[0] text:BoardWindow.ScoreText[1] scale:BoardWindow.LatestMark
 click BoardWindow.ShowStage(2)
 frames 1
 dump text:BoardWindow.ScoreText[0] scale:BoardWindow.EmptyText text:BoardWindow.EmptyText.Label
@@ -103,9 +112,14 @@ dump BoardWindow.alive ResaultWindow.instance
                   std::string::npos)
             << "the third stage's board has no entry yet\n" << r.out;
         EXPECT_NE(r.out.find(R"({"text:BoardWindow.ScoreText[0]": "500", "text:BoardWindow.DateText[0]": "2029/11/11", )"
-                             R"("text:BoardWindow.ScoreText[1]": ""})"),
+                             R"("text:BoardWindow.ScoreText[1]": "", "scale:BoardWindow.LatestMark": [0, 0, 0]})"),
                   std::string::npos)
             << "the second stage's tab shows its own board\n" << r.out;
+        const std::string marked = lineWith(r.out, "pos:BoardWindow.RankText[1]");
+        EXPECT_NE(marked.find(R"({"scale:BoardWindow.LatestMark": [1, 1, 1], )"), std::string::npos)
+            << "the new score's row is marked\n" << r.out;
+        EXPECT_EQ(heightOf(marked, "pos:BoardWindow.LatestMark"), heightOf(marked, "pos:BoardWindow.RankText[1]"))
+            << marked;
         EXPECT_NE(r.out.find(R"({"BoardWindow.alive": false, "ResaultWindow.instance": true})"), std::string::npos)
             << "closing leaves the result as it was\n" << r.out;
     }
@@ -185,6 +199,24 @@ screenshot )" + (data / "result.png").string() + "\n");
     ASSERT_EQ(board.width, 621);
     EXPECT_EQ(differingInWindow(shared, result), 0) << "the picture shows the result window";
     EXPECT_GT(differingInWindow(shared, board), 10000) << "and not the board window that asked for it";
+}
+
+// The picture cannot be written (a folder holds its name): the share says why and never opens the
+// sheet with a picture that is not there, and the game goes on.
+TEST_F(Boards, AShareWithoutItsPictureStopsWithTheReason) {
+    fs::create_directories(data / "image.png" / "kept");
+    Outcome r = script(std::string(kRunOnStage1) + R"(click ResaultWindow.ShowRanking
+frames 1
+click ShareController.Share
+frames 5
+dump services ResaultWindow.instance
+)");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("cannot write the picture " + (data / "image.png").string() + ": it is a folder"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find(R"({"services": ["boards"], "ResaultWindow.instance": true})"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::exists(data / "image.png" / "kept")) << "nothing of the player's is removed";
 }
 
 TEST_F(Boards, AReviewIsAskedForOnceAfterAStageOpens) {

@@ -29,6 +29,8 @@ constexpr float kHeaderY = 345, kFirstRowY = 265, kRowStep = 74, kRowSize = 52, 
 constexpr float kRankX = -390, kScoreRightX = 70, kDateX = 130;
 constexpr Vec2 kStripeSize{940, 68};
 constexpr Color kStripe = Color::rgb(0xfff1c9, 22), kHeaderInk = Color::rgb(0xb8b0d8);
+constexpr Vec2 kLatestSize{940, 70};
+constexpr Color kLatest = Color::rgb(0x60c070, 120);   // the score just reported
 // Gold, silver and bronze for the first three places.
 constexpr Color kPlaceInk[] = {Color::rgb(0xf0c060), Color::rgb(0xd8dce8), Color::rgb(0xd89058)};
 
@@ -68,6 +70,11 @@ void buildRows(World& w, Object& frame, BoardWindow& board) {
               kHeaderInk, Align::Right);
     addColumn(w, frame, "BoardWindow.Header.Date", text(w, "Boards.Date"), kDateX, kHeaderY, kHeaderSize,
               kHeaderInk, Align::Left);
+    // Under the rows' stripes and labels; the window places it.
+    Object& latest = w.create("BoardWindow.LatestMark", &frame);
+    latest.scale = {0, 0, 0};
+    addPanel(latest, kLatestSize, kLatest);
+    board.LatestMark = ObjRef(latest);
     for (size_t row = 0; row < kBoardEntries; ++row) {
         const float y = kFirstRowY - float(row) * kRowStep;
         if (row % 2 == 0) {
