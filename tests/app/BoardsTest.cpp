@@ -87,7 +87,7 @@ frames 1
 dump text:BoardWindow.ScoreText[0] scale:BoardWindow.EmptyText text:BoardWindow.EmptyText.Label
 click BoardWindow.Close
 frames 1
-dump BoardWindow.alive ResaultWindow.instance
+dump BoardWindow.alive ResaultWindow.instance GooglePlay.Instance
 )");
         ASSERT_EQ(r.exitCode, 0) << r.out;
         const std::string score = scoreIn(r.out);
@@ -120,7 +120,7 @@ dump BoardWindow.alive ResaultWindow.instance
             << "the new score's row is marked\n" << r.out;
         EXPECT_EQ(heightOf(marked, "pos:BoardWindow.LatestMark"), heightOf(marked, "pos:BoardWindow.RankText[1]"))
             << marked;
-        EXPECT_NE(r.out.find(R"({"BoardWindow.alive": false, "ResaultWindow.instance": true})"), std::string::npos)
+        EXPECT_NE(r.out.find(R"({"BoardWindow.alive": false, "ResaultWindow.instance": true, "GooglePlay.Instance": true})"), std::string::npos)
             << "closing leaves the result as it was\n" << r.out;
     }
 }
