@@ -22,7 +22,7 @@ constexpr Vec2 kCrownSize{130, 90};
 
 constexpr Vec2 kTabSize{216, 96};         // "button_small"
 constexpr Vec2 kTabMarkSize{236, 116};
-constexpr float kTabsY = 450, kTabStep = 236, kTabCaptionSize = 40;
+constexpr float kTabsY = 450, kTabStep = 236, kTabCaptionSize = 36;
 constexpr Color kTabMark = Color::rgb(0xfff1c9);
 
 constexpr float kHeaderY = 345, kFirstRowY = 265, kRowStep = 74, kRowSize = 52, kHeaderSize = 44;
@@ -34,7 +34,7 @@ constexpr Color kLatest = Color::rgb(0x60c070, 120);   // the score just reporte
 // Gold, silver and bronze for the first three places.
 constexpr Color kPlaceInk[] = {Color::rgb(0xf0c060), Color::rgb(0xd8dce8), Color::rgb(0xd89058)};
 
-constexpr float kEmptyY = 0, kEmptySize = 60;
+constexpr float kEmptyY = 43, kEmptySize = 60;   // between two stripes
 constexpr float kButtonsY = -590;
 
 std::string indexed(const char* name, size_t i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
