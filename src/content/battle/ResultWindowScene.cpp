@@ -4,8 +4,8 @@
 #include "content/common/Build.h"
 #include "flow/ResultWindow.h"
 #include "platform/Widgets.h"
-#include "services/ShareController.h"
 #include "platform/World.h"
+#include "services/ShareController.h"
 
 namespace qb::content::pause_result {
 namespace {
