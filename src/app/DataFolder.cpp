@@ -21,7 +21,7 @@ std::string absoluteFolder(const char* variable) {
 
 }  // namespace
 
-std::string storePath(const std::string& dataDir) {
+std::string dataFolder(const std::string& dataDir) {
     std::string dir = dataDir;
     if (dir.empty()) {
         std::string home = absoluteFolder("XDG_DATA_HOME");
@@ -31,8 +31,15 @@ std::string storePath(const std::string& dataDir) {
             home += ".local/share/";
         }
         // The folder SDL_GetPrefPath("Quellbarrow", "Quellbarrow") names, where earlier saves are.
-        dir = home + "Quellbarrow/Quellbarrow/";
+        dir = home + "Quellbarrow/Quellbarrow";
     }
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+std::string storePath(const std::string& dataDir) {
+    std::string dir = dataFolder(dataDir);
+    if (dir.empty()) return {};
     if (dir.back() != '/') dir += '/';
     return dir + "save.sqlite3";
 }

@@ -6,6 +6,10 @@
 
 namespace qb::app {
 
+// The persistent data folder (save store, share pictures): `dataDir` when given, else the per-user
+// data folder, without a trailing slash; empty when there is none (see storePath).
+std::string dataFolder(const std::string& dataDir);
+
 // The save store's file: in `dataDir` when given, else in the per-user data folder
 // ($XDG_DATA_HOME, or $HOME/.local/share, then Quellbarrow/Quellbarrow/). Empty when there is no
 // per-user folder: XDG_DATA_HOME and HOME unset, empty or relative.

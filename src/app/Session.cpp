@@ -40,6 +40,7 @@ Session::Session(const Options& o)
     p.sound = sound_.get();
     p.services = &services_;
     p.renderer = renderer_.get();
+    p.dataFolder = dataFolder(o.dataDir);
     content::registerContent(world_);
     // As the game starts: the title scene loads first, and it loads the store.
     world_.loadSceneNow("Title");
@@ -50,6 +51,8 @@ Session::~Session() = default;
 void Session::frame() {
     if (beforeFrame) beforeFrame();
     world_.frame(1.0 / fps_);
+    // A capture the game asked for (the share picture) is taken from the frame drawn now.
+    if (renderer_->wantsFrame()) world_.draw(*renderer_);
     sound_->advance(1.0 / fps_);
     clock_.advance(1.0 / fps_);
     ++frames_;

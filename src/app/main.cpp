@@ -55,6 +55,7 @@ int runWindow(const qb::app::Options& o) {
     qb::World world(o.seedGiven ? o.seed : uint64_t(clock.utcNow().ms));
     world.platform().store = store.get();
     world.platform().clock = &clock;
+    world.platform().dataFolder = qb::app::dataFolder(o.dataDir);
     qb::WindowedOptions w;
     if (o.fpsGiven) w.fps = o.fps;
     w.start = [](qb::World& started) {

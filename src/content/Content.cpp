@@ -3,6 +3,7 @@
 #include "content/art/Art.h"
 #include "content/audio/Audio.h"
 #include "content/battle/BattleParts.h"
+#include "content/boards/Boards.h"
 #include "content/home/HomeScene.h"
 #include "content/title/TitleScene.h"
 #include "drops/DropsFields.h"
@@ -31,6 +32,7 @@ void registerContent(World& w) {
     registerHeroTemplates(w);
     registerEnemyTemplates(w);
     registerDropTemplates(w);
+    registerBoards(w);
     registerTitleScene(w);
     registerHomeScene(w);
     registerBattleScene(w);

@@ -42,6 +42,11 @@ public:
     virtual bool wantsFrame() const { return true; }
     // Writes the next drawn frame as a PNG; false when it cannot be written there.
     virtual bool captureTo(const std::string& pngPath) = 0;
+    // Why the last capture failed, when asked for or when written; empty after a good one.
+    const std::string& captureError() const { return captureError_; }
+
+protected:
+    std::string captureError_;
 };
 
 }  // namespace qb

@@ -66,6 +66,7 @@ public:
         Services* services = nullptr;
         Clock* clock = nullptr;
         Renderer* renderer = nullptr;
+        std::string dataFolder;   // the persistent data folder (save store, share picture); may be empty
     };
 
     explicit World(uint64_t seed = 1);

@@ -11,6 +11,11 @@ public:
 
 
     void awake() override;
+    void start() override;
+
+    void ShowRanking();     // the home screen's leaderboard button
+    void CheckRate();       // asks for a review when one is due
+    void RequestReview();
 };
 
 }  // namespace qb

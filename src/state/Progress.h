@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -50,6 +51,9 @@ struct Progress {
         500,    1000,   2000,   5000,   10000,  20000,  30000,  50000,  70000,  90000,  110000, 140000,
         170000, 200000, 250000, 300000, 350000, 400000, 450000, 500000, 550000, 600000, 700000};
     bool reviewDue = false;
+    // The local leaderboard of each stage, best first: pairs of score and local date
+    // (year * 10000 + month * 100 + day), so an entry's two halves are saved together.
+    std::array<std::vector<int>, 4> boards;
     AwayRewardState away;
     ShopState shop;
 };

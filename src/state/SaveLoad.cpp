@@ -92,6 +92,7 @@ void SaveLoad::LoadAll() {
     SoundLoad();
     ReviewReadyLoad();
     LeavingLoad();
+    RankingLoad();
 }
 
 void SaveLoad::StatusLoad() { load(kStatus); }
@@ -116,6 +117,7 @@ void SaveLoad::CostumeLvLoad() { load({"CostumeLv"}); }
 void SaveLoad::SoundLoad() { load({"AudioVolume", "SEVolume"}); }
 void SaveLoad::ReviewReadyLoad() { load({"ReviewReady"}); }
 void SaveLoad::LeavingLoad() { load(kLeaving); }
+void SaveLoad::RankingLoad() { load({"RankingBoard0", "RankingBoard1", "RankingBoard2", "RankingBoard3"}); }
 
 bool SaveLoad::SaveKey(std::string_view key) {
     const PublishedField* f = findSaveKey(key);

@@ -36,6 +36,7 @@ public:
     static void SoundLoad();
     static void ReviewReadyLoad();
     static void LeavingLoad();
+    static void RankingLoad();
 
     // Saves one key from its shared field, as the handler that changes it does. False for an
     // unknown key, without a store, or when the store could not save.

@@ -59,6 +59,10 @@ const Saved kSaved[] = {
     {"getcoin", "QuitReword.getcoin", "0"},
     {"setresault", "QuitReword.setresault", "false"},
     {"isGetReword", "QuitReword.isGetReword", "false"},
+    {"RankingBoard0", "GooglePlay.RankingBoard0", "[]"},
+    {"RankingBoard1", "GooglePlay.RankingBoard1", "[]"},
+    {"RankingBoard2", "GooglePlay.RankingBoard2", "[]"},
+    {"RankingBoard3", "GooglePlay.RankingBoard3", "[]"},
 };
 
 const SharedFields::Entry& entry(const char* field) {
@@ -191,6 +195,7 @@ TEST_F(SaveLoadTest, EachLoadReadsExactlyItsKeys) {
         {"ReviewReadyLoad", SaveLoad::ReviewReadyLoad, {"ReviewReady"}},
         {"LeavingLoad", SaveLoad::LeavingLoad,
          {"endtime", "setleavingtime", "progress", "getcoin", "setresault", "isGetReword"}},
+        {"RankingLoad", SaveLoad::RankingLoad, {"RankingBoard0", "RankingBoard1", "RankingBoard2", "RankingBoard3"}},
     };
     for (const Group& g : loads) {
         TestWorld tw;

@@ -13,6 +13,7 @@
 //   slider_track, slider_knob     the volume sliders
 //   icon_coin, icon_maseki        wallet icons beside labels
 //   icon_lock                     a padlock over what is not yet open
+//   icon_star, icon_crown         the review prompt's stars and the leaderboard's first places
 namespace qb::art {
 
 namespace {
@@ -148,6 +149,36 @@ Image gaugeFill() {
     return img;
 }
 
+const Palette kStarInk{{'o', kInk}, {'y', kGold}, {'Y', kGoldDark}, {'w', 0xFFFFF0C0}};
+constexpr std::string_view kStar = R"(
+.....o.....
+....oyo....
+....oyo....
+...owyyo...
+oooowyyoooo
+oyywyyyyyYo
+.oyyyyyyYo.
+..oyyyyYo..
+..oyyoyYo..
+.oyYo.oYYo.
+.oYo...oYo.
+.oo.....oo.
+)";
+
+const Palette kCrownInk{{'o', kInk}, {'y', kGold}, {'Y', kGoldDark}, {'w', 0xFFFFF0C0}, {'r', 0xFFFF6A5A},
+                        {'b', 0xFF6AB8FF}};
+constexpr std::string_view kCrown = R"(
+.o....o....o.
+owo..owo..owo
+.oyo.oyo.oyo.
+.oyyoyyyoyyo.
+.oyyyyyyyyyo.
+.oyryybyyryo.
+.oyyyyyyyyYo.
+.oYYYYYYYYYo.
+.ooooooooooo.
+)";
+
 Image sliderTrack() {
     Image img(64, 6);
     fillRoundRect(img, 0, 0, 64, 6, 3, kInk);
@@ -185,6 +216,8 @@ void registerUiArt(SpriteBank& bank) {
     add(bank, "icon_coin", fromGrid(dropshapes::kCoinFace, dropshapes::kGold), 5);
     add(bank, "icon_maseki", fromGrid(dropshapes::kMaseki, dropshapes::kGem), 5);
     add(bank, "icon_lock", fromGrid(kLock, kLockInk), 6);
+    add(bank, "icon_star", fromGrid(kStar, kStarInk), 6);
+    add(bank, "icon_crown", fromGrid(kCrown, kCrownInk), 5);
 }
 
 }  // namespace qb::art

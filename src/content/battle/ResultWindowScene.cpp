@@ -5,6 +5,7 @@
 #include "flow/ResultWindow.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
+#include "services/ShareController.h"
 
 namespace qb::content::pause_result {
 namespace {
@@ -89,6 +90,7 @@ Object& buildResultWindow(World& w, Object& layer) {
     Object& window = addWindow(w, layer, "GameManager.ResaultWindowPrefab", {0, 0}, "panel_xl", kWindowSize);
     window.scale = {0, 0, 0};
     auto& result = window.add<ResultWindow>();
+    window.add<ShareController>();   // offered by the board window opened from here
     addLabel(w, window, "ResaultWindow.Title", text(w, "Result.Title"), {0, kTitleY}, kHeadingSize, kHeading);
     addLabel(w, window, "ResaultWindow.ScoreLabel", text(w, "Result.Score"), {0, kScoreLabelY}, kTextSize, kText);
     result.ScoreText = Ref<Label>(addLabel(w, window, "ResaultWindow.ScoreText", "0", {0, kScoreY}, kScoreSize,

@@ -24,8 +24,8 @@ Label& addLabel(World& w, Object& parent, std::string_view name, std::string_vie
 Object& addButton(World& w, Object& parent, std::string_view name, Vec2 position, Vec2 size,
                   InplaceFunction<void()> onClick);
 
-// The program-wide objects every scene may start with (cover, music, effects); a second copy
-// removes itself, so each scene can build them.
+// The program-wide objects every scene may start with (cover, music, effects, leaderboard); a
+// second copy removes itself, so each scene can build them.
 void buildPersistentServices(World& w);
 
 }  // namespace qb::content

@@ -3,6 +3,7 @@
 #include "flow/ScreenCover.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
+#include "services/Leaderboard.h"
 #include "services/MusicPlayer.h"
 #include "services/SoundEffects.h"
 
@@ -14,6 +15,7 @@ void buildPersistentServices(World& w) {
     fade.add<ScreenCover>();
     w.create("AudioManager").add<MusicPlayer>();
     w.create("SEManager").add<SoundEffects>();
+    w.create("GooglePlay").add<Leaderboard>();
 }
 
 }  // namespace qb::content

@@ -7,6 +7,7 @@
 #include "flow/StageClick.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
+#include "progression/HomeManager.h"
 
 namespace qb::content {
 
@@ -15,6 +16,7 @@ namespace {
 // The stage buttons on the home screen's background; the rest of the home screen builds on this.
 void buildHome(World& w) {
     buildPersistentServices(w);
+    w.create("HomeManager").add<HomeManager>();
     Object& canvas = w.create("UICanvas");
     Object& bg = w.create("Home.Background", &canvas);
     addPicture(w, bg, "bg0", {kCanvasWidth, kCanvasHeight});

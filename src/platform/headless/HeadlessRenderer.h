@@ -29,8 +29,6 @@ public:
     bool wantsFrame() const override { return !capturePath_.empty(); }
     // False when the picture cannot be written there; captureError() says why.
     bool captureTo(const std::string& pngPath) override;
-    // Why the last capture failed, when asked for or when written; empty after a good one.
-    const std::string& captureError() const { return captureError_; }
 
     const Image& frame() const { return frame_; }   // the last frame drawn
 
@@ -42,7 +40,6 @@ private:
     Image frame_;
     float pixelsPerUnit_;
     std::string capturePath_;
-    std::string captureError_;
     TextCache<Image> texts_;
     Image white_{1, 1, 0xffffffffu};
 };

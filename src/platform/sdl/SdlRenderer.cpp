@@ -107,10 +107,8 @@ void SdlRenderer::endFrame() {
 }
 
 bool SdlRenderer::captureTo(const std::string& pngPath) {
-    if (std::string why = prepareCapture(pngPath); !why.empty()) {
-        std::cerr << "quellbarrow: cannot write the picture " << pngPath << ": " << why << "\n";
-        return false;
-    }
+    captureError_ = prepareCapture(pngPath);
+    if (!captureError_.empty()) return false;
     capturePath_ = pngPath;
     return true;
 }
@@ -120,13 +118,13 @@ void SdlRenderer::writeCapture() {
     std::string path = std::exchange(capturePath_, {});
     SDL_Rect area = canvasRect();
     Image shot(std::max(area.w, 0), std::max(area.h, 0));
-    std::string error;
+    std::string& error = captureError_;
+    error.clear();
     if (shot.empty())
         error = "the window has no drawing area";
     else if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), shot.width * 4) != 0)
         error = SDL_GetError();
     if (error.empty()) writePng(path, shot, error);
-    if (!error.empty()) std::cerr << "quellbarrow: cannot write the picture " << path << ": " << error << "\n";
 }
 
 }  // namespace qb
