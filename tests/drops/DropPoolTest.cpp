@@ -5,13 +5,13 @@
 #include "drops/ExpOrbDrop.h"
 #include "drops/DropFall.h"
 #include "drops/DropMaker.h"
-#include "heroes/HeroBattle.h"
+#include "support/BattleWorld.h"
 #include "platform/Widgets.h"
 
 namespace qb::testing {
 namespace {
 
-class DropPools : public HeroBattle {
+class DropPools : public BattleTest {
 protected:
     void SetUp() override {
         begin();

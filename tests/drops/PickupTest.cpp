@@ -3,7 +3,7 @@
 #include "drops/ExpOrbDrop.h"
 #include "drops/DropFall.h"
 #include "drops/DropMaker.h"
-#include "heroes/HeroBattle.h"
+#include "support/BattleWorld.h"
 #include "heroes/HeroAnimation.h"
 #include "heroes/HeroLevels.h"
 #include "platform/Widgets.h"
@@ -11,7 +11,7 @@
 namespace qb::testing {
 namespace {
 
-class Pickup : public HeroBattle {
+class Pickup : public BattleTest {
 protected:
     void SetUp() override {
         begin();

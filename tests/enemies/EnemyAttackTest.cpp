@@ -6,10 +6,17 @@
 #include "drops/DropMaker.h"
 #include "enemies/MonsterAction.h"
 #include "heroes/HeroAnimation.h"
-#include "EnemyBattle.h"
+#include "heroes/HeroSwap.h"
+#include "support/BattleWorld.h"
 
 namespace qb::testing {
 namespace {
+
+// Every test here starts from the held battle.
+class EnemyBattle : public BattleTest {
+protected:
+    void SetUp() override { begin(); }
+};
 
 using Alive = std::vector<bool>;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "enemies/HeroContact.h"
-#include "flow/BattleWorld.h"
+#include "support/BattleWorld.h"
 #include "heroes/HeroAnimation.h"
 
 namespace qb::testing {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/Game.h"
-#include "flow/BattleWorld.h"
+#include "support/BattleWorld.h"
 #include "flow/PauseWindow.h"
 #include "heroes/HeroLevels.h"
 #include "services/MusicPlayer.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/Game.h"
-#include "flow/BattleWorld.h"
+#include "support/BattleWorld.h"
 #include "flow/ResultWindow.h"
 #include "heroes/HeroAnimation.h"
 #include "heroes/HeroLevels.h"

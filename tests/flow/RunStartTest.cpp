@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "support/Game.h"
-#include "flow/BattleWorld.h"
+#include "support/BattleWorld.h"
 #include "flow/PauseWindow.h"
 #include "heroes/ExpGauge.h"
 #include "heroes/HeroLevels.h"

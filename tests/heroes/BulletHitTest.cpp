@@ -7,7 +7,7 @@
 #include "effects/HitEffectManager.h"
 #include "enemies/MonsterHP.h"
 #include "enemies/ObjectHP.h"
-#include "heroes/HeroBattle.h"
+#include "support/BattleWorld.h"
 #include "heroes/HeroBullet.h"
 #include "heroes/HeroLevels.h"
 #include "platform/Physics.h"
@@ -15,7 +15,7 @@
 namespace qb::testing {
 namespace {
 
-class BulletHits : public HeroBattle {
+class BulletHits : public BattleTest {
 protected:
     void SetUp() override {
         begin();

@@ -2,14 +2,14 @@
 
 #include "support/Game.h"
 #include "heroes/ExpGauge.h"
-#include "heroes/HeroBattle.h"
+#include "support/BattleWorld.h"
 #include "heroes/HeroLevels.h"
 #include "platform/Widgets.h"
 
 namespace qb::testing {
 namespace {
 
-using Levelling = HeroBattle;
+using Levelling = BattleTest;
 
 struct LevelCase {
     int chara;

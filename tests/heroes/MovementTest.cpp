@@ -1,12 +1,12 @@
 #include "support/Game.h"
-#include "heroes/HeroBattle.h"
+#include "support/BattleWorld.h"
 #include "heroes/HeroMovement.h"
 #include "heroes/HeroLevels.h"
 
 namespace qb::testing {
 namespace {
 
-class Movement : public HeroBattle {
+class Movement : public BattleTest {
 protected:
     void SetUp() override { begin(); }
 
@@ -45,7 +45,7 @@ TEST_F(Movement, DragsMoveBothHeroesSidewaysWithinTheLimits) {
 
 // A retry starts with both heroes fallen from the run before: they stand on their rows all the
 // same when the new run starts.
-class RetryMovement : public HeroBattle {
+class RetryMovement : public BattleTest {
 protected:
     void SetUp() override {
         begin([] { qb::testing::game().heroes.alive = {false, false}; });

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "support/Game.h"
-#include "heroes/HeroBattle.h"
+#include "support/BattleWorld.h"
 #include "heroes/HeroBullet.h"
 #include "heroes/HeroLevels.h"
 #include "platform/Physics.h"
@@ -11,7 +11,7 @@
 namespace qb::testing {
 namespace {
 
-using Shooting = HeroBattle;
+using Shooting = BattleTest;
 
 Vec2 velocityOf(const ObjRef& bullet) { return bullet->get<Body>()->velocity; }
 

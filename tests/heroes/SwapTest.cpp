@@ -1,7 +1,8 @@
 #include <vector>
 
 #include "support/Game.h"
-#include "heroes/HeroBattle.h"
+#include "heroes/HeroSwap.h"
+#include "support/BattleWorld.h"
 #include "heroes/HeroAnimation.h"
 #include "heroes/HeroMovement.h"
 #include "heroes/HeroLevels.h"
@@ -10,7 +11,7 @@
 namespace qb::testing {
 namespace {
 
-class Swap : public HeroBattle {
+class Swap : public BattleTest {
 protected:
     void SetUp() override { begin(); }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "support/Game.h"
-#include "flow/BattleWorld.h"
+#include "support/BattleWorld.h"
 #include "heroes/HeroLevels.h"
 #include "platform/Widgets.h"
 #include "stages/StageSummoner.h"

@@ -6,7 +6,7 @@
 
 #include "support/Game.h"
 #include "enemies/MoveOnly.h"
-#include "flow/BattleWorld.h"
+#include "support/BattleWorld.h"
 #include "platform/Widgets.h"
 #include "stages/StageScript.h"
 #include "stages/StageSummoner.h"

@@ -1,45 +1,85 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "support/Game.h"
 #include "content/Content.h"
 #include "enemies/MonsterHP.h"
 #include "flow/RunManager.h"
-#include "stages/StageManager.h"
-#include "platform/Registry.h"
+#include "heroes/FirstHeroGun.h"
+#include "heroes/SecondHeroGun.h"
+#include "platform/Physics.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
+#include "stages/StageManager.h"
 #include "stages/StageSummoner.h"
+#include "support/Game.h"
 #include "support/TestWorld.h"
 
 namespace qb::testing {
 
 // The real "Battle" scene in a world with a fixed seed and clock, loaded as the home screen loads
-// it after a finished run (so without the tutorial).
+// it after a finished run (so without the tutorial). Tests of the heroes and the enemies run it at
+// one physics step per frame (50 fps) and hold the stage script back at "START", so each test
+// brings in what it watches.
 struct BattleWorld {
-    explicit BattleWorld(int stage = 0, uint64_t seed = 7) : t(seed), stage(stage) {
+    struct Options {
+        int stage = 0;
+        uint64_t seed = 7;
+        int fps = 30;
+        bool load = true;   // false: load() later, after changing what the run starts from
+    };
+    static constexpr int kSturdy = 1000000;   // hit points no hero bullet wears down in a test
+
+    BattleWorld() : BattleWorld(Options{}) {}
+    explicit BattleWorld(int stage, uint64_t seed = 7) : BattleWorld(Options{stage, seed}) {}
+    explicit BattleWorld(const Options& o) : t(o.seed), stage_(o.stage) {
+        t.fps = o.fps;
         content::registerContent(w);
-        qb::testing::game().progress.runsPlayed = 1;
-        qb::testing::game().run.stage = stage;
-        w.loadSceneNow("Battle");
+        if (o.load) load();
     }
 
-    // Frames until `pred` holds (checked after each frame); false when `timeout` seconds pass first.
+    // `prepare` runs on the session before the scene loads (upgrade levels, costumes).
+    void load(const std::function<void()>& prepare = {}) {
+        game().progress.runsPlayed = 1;   // no tutorial
+        game().run.stage = stage_;
+        if (prepare) prepare();
+        w.loadSceneNow("Battle");
+    }
+    // Runs to "START", stops the stage script there and forgets the sounds so far.
+    void startHeld(const std::function<void()>& prepare = {}) {
+        load(prepare);
+        ASSERT_TRUE(runToPlay(10));
+        holdScript();
+        sounds();
+    }
+    void holdScript() {
+        if (StageSummoner* s = World::current().instance<StageManager>()->script(stage_)) s->stopAllSequences();
+    }
+
+    // Frames until `pred` holds (checked before the first frame and after each); false when
+    // `timeout` seconds pass first.
     bool runUntil(const std::function<bool()>& pred, double timeout) {
+        if (pred()) return true;
         for (long n = std::lround(timeout * t.fps); n > 0; --n) {
             t.frame();
             if (pred()) return true;
         }
         return false;
     }
-    bool runToPlay() {
-        return runUntil([] { return qb::testing::game().run.state == GameState::Play; }, 6);
+    bool runToPlay(double timeout = 6) {
+        return runUntil([] { return game().run.state == GameState::Play; }, timeout);
     }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) t.frame();
+    }
+    void run(double seconds) { t.run(seconds); }
+
     // Presses a named button through the input path: down on its centre for a frame, up for a frame.
     void click(const std::string& name) {
         Button* button = w.findButton(name);
@@ -54,8 +94,29 @@ struct BattleWorld {
     double frameTime() const { return 1.0 / t.fps; }
 
     RunManager& gm() const { return *World::current().instance<RunManager>(); }
-    // The script of the stage the battle was loaded on.
-    StageSummoner& script() const { return *World::current().instance<StageManager>()->script(stage); }
+    StageSummoner& script() const { return *World::current().instance<StageManager>()->script(stage_); }
+    Object& hero(int h) const { return *w.find(h == 0 ? "Player" : "Player1"); }
+    Object& canvas() const { return *game().battle.canvas; }
+    FirstHeroGun& gun0() const { return *hero(0).get<FirstHeroGun>(); }
+    SecondHeroGun& gun1() const { return *hero(1).get<SecondHeroGun>(); }
+
+    // An enemy from its template, placed and listed as the stage script does, too sturdy for the
+    // heroes' own shots to matter.
+    Object& place(std::string_view path, Vec3 posi) {
+        Object& o = w.instantiate(w.templ(path), &canvas(), posi);
+        o.position = posi;
+        if (auto* hp = o.get<MonsterHP>()) {
+            hp->HP = kSturdy;
+            game().battle.monsters.emplace_back(o);
+        }
+        return o;
+    }
+    // A monster's needle just above `target`, falling onto it.
+    Object& bulletOnto(const Object& target) {
+        Object& b = place("Enemy/Bullet/Needle", target.position + Vec3{0, 100, 0});
+        b.get<Body>()->velocity = {0, -1000};
+        return b;
+    }
 
     // Sound and music calls since the last call, as the driver writes them ("bgm:4", "endbgm").
     std::vector<std::string> sounds() {
@@ -70,10 +131,25 @@ struct BattleWorld {
         });
         return out;
     }
+    static int count(const std::vector<std::string>& calls, const std::string& call) {
+        int n = 0;
+        for (const auto& c : calls) n += c == call;
+        return n;
+    }
 
     TestWorld t;
     World& w = t.world;
-    int stage;
+
+private:
+    int stage_;
+};
+
+// The battle as a test fixture: the heroes' and the enemies' tests at one physics step per frame.
+class BattleTest : public ::testing::Test, protected BattleWorld {
+protected:
+    static constexpr int kFps = 50;
+    BattleTest() : BattleWorld(Options{0, 7, kFps, false}) {}
+    void begin(const std::function<void()>& prepare = {}) { startHeld(prepare); }
 };
 
 // Plays the perfect player: every enemy the stage script places is noted the frame it appears

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "flow/BackgroundScroll.h"
-#include "flow/BattleWorld.h"
+#include "support/BattleWorld.h"
 #include "platform/Widgets.h"
 
 namespace qb::testing {

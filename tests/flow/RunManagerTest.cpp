@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Game.h"
-#include "flow/BattleWorld.h"
+#include "support/BattleWorld.h"
 #include "heroes/HeroAnimation.h"
 #include "heroes/HeroLevels.h"
 #include "platform/Widgets.h"
