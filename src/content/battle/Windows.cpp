@@ -12,12 +12,6 @@ namespace qb::content {
 namespace pause_result {
 namespace {
 
-struct Text {
-    const char* key;
-    const char* japanese;
-    const char* english;
-};
-
 constexpr Text kTexts[] = {
     {"Pause.Title", "ポーズ", "PAUSE"},
     {"Pause.Side", "交代ボタンの位置", "Swap button side"},
@@ -77,7 +71,7 @@ void buildPauseAndResult(World& w, Object& uiCanvas) {
         std::fprintf(stderr, "buildPauseAndResult: the run manager and its PauseCanvas come first\n");
         return;
     }
-    for (const Text& t : kTexts) w.text().add(t.key, t.japanese, t.english);
+    addTexts(w, kTexts);
 
     Object& pause = addButton(w, uiCanvas, "GameManager.PushPause", kPauseButton,
                               {kPauseButtonSize, kPauseButtonSize}, handler(*gm, &RunManager::PushPause));

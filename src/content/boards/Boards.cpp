@@ -13,12 +13,6 @@ namespace qb::content {
 namespace boards {
 namespace {
 
-struct Text {
-    const char* key;
-    const char* japanese;
-    const char* english;
-};
-
 constexpr Text kTexts[] = {
     {"Boards.Title", "ランキング", "RANKING"},
     {"Boards.Stage1", "ステージ1", "Stage 1"},
@@ -50,7 +44,7 @@ Object& addOverlay(World& w, Object* parent, const char* name) {
 }  // namespace boards
 
 void registerBoards(World& w) {
-    for (const boards::Text& t : boards::kTexts) w.text().add(t.key, t.japanese, t.english);
+    addTexts(w, boards::kTexts);
     w.registerTemplate(Leaderboard::kWindowTemplate, boards::buildBoardWindow);
     w.registerTemplate(ReviewPrompt::kTemplate, boards::buildReviewPrompt);
 }

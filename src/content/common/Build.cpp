@@ -44,4 +44,8 @@ Object& addButton(World& w, Object& parent, std::string_view name, Vec2 position
     return o;
 }
 
+void addTexts(World& w, std::span<const Text> texts) {
+    for (const Text& t : texts) w.text().add(t.key, t.japanese, t.english);
+}
+
 }  // namespace qb::content

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string_view>
 
 #include "platform/Function.h"
@@ -23,6 +24,14 @@ Label& addLabel(World& w, Object& parent, std::string_view name, std::string_vie
 // A child object holding a named button of `size` at `position`.
 Object& addButton(World& w, Object& parent, std::string_view name, Vec2 position, Vec2 size,
                   InplaceFunction<void()> onClick);
+
+// A text of the game in both languages, under the key labels are given.
+struct Text {
+    const char* key;
+    const char* japanese;
+    const char* english;
+};
+void addTexts(World& w, std::span<const Text> texts);
 
 // The program-wide objects every scene may start with (cover, music, effects, leaderboard); a
 // second copy removes itself, so each scene can build them.
