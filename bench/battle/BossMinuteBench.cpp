@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "support/Game.h"
+#include "support/MallocCount.h"
 #include "content/Content.h"
 #include "platform/Physics.h"
 #include "platform/Registry.h"
@@ -26,7 +27,7 @@ constexpr int kUntouchable = qb::Physics::kLayers - 1;   // a layer no rule lets
 
 void BM_BossMinuteAtPhase10(benchmark::State& state) {
     const int stage = int(state.range(0)), which = int(state.range(1));
-    double cpuSeconds = 0, objects = 0;
+    double cpuSeconds = 0, objects = 0, warmAllocs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto store = qb::SqliteStore::openInMemory();
@@ -52,10 +53,14 @@ void BM_BossMinuteAtPhase10(benchmark::State& state) {
         w.instantiate(*script.stageBoss[size_t(which)], game.battle.canvas.get(), qb::StageSummoner::kBossEntry);
         state.ResumeTiming();
         std::clock_t start = std::clock();
+        size_t warmFrom = 0;
         for (long f = 0; f < 60L * kFps; ++f) {
+            // The second half of the minute is warm: pools and lists have grown to the fight.
+            if (f == 30L * kFps) warmFrom = qb::bench::mallocCount();
             w.frame(1.0 / kFps);
             if (f % kFps == 0) objects = std::max(objects, double(w.liveObjectCount()));
         }
+        warmAllocs += double(qb::bench::mallocCount() - warmFrom) / double(30L * kFps);
         cpuSeconds += double(std::clock() - start) / CLOCKS_PER_SEC;
         state.PauseTiming();
         world.reset();
@@ -63,6 +68,7 @@ void BM_BossMinuteAtPhase10(benchmark::State& state) {
     }
     state.counters["cpu_ms_per_sim_minute"] = 1000.0 * cpuSeconds / double(state.iterations());
     state.counters["objects_peak"] = objects;
+    state.counters["allocs_per_warm_frame"] = warmAllocs / double(state.iterations());
 }
 BENCHMARK(BM_BossMinuteAtPhase10)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
