@@ -141,6 +141,9 @@ Script commands (durations are simulated seconds of frames; '#' starts a comment
   move X Y                pointer moves, then one frame
   release                 pointer up, then one frame
   click BUTTON            press and release a named button (e.g. TotchChange.ChangeButton)
+  key NAME                a key down for one frame, then up for one (Esc, P, Left, Right, A, D,
+                          Space, Enter)
+  focus out|in            the window loses or regains focus, then one frame
   slide SLIDER V          drag a named slider to the value V
   clock +31m              move the wall clock (units s, m, h, d; negative moves it back)
   expect NAME OP VALUE    check a value; OP is one of == != < <= > >=

@@ -8,6 +8,7 @@
 
 #include "app/Probe.h"
 #include "app/Session.h"
+#include "platform/Keys.h"
 #include "platform/Widgets.h"
 
 namespace qb::app {
@@ -147,6 +148,8 @@ public:
             Button* b = s_.world().findButton(w[1]);
             if (!b) throw LineError{2, "no live button named '" + w[1] + "'"};
             tap(b->object().worldPosition());
+        } else if (cmd == "key" || cmd == "focus") {
+            return keyOrFocus(w), false;
         } else if (cmd == "slide") {
             need(2, "slide SLIDER VALUE");
             Slider* sl = s_.world().findSlider(w[1]);
@@ -206,6 +209,24 @@ private:
         auto v = probe_.read(name, error);
         if (!v) throw LineError{2, error};
         return *v;
+    }
+    // `key NAME`: down for one frame, up for the next, as `click` taps; `focus out|in`: the
+    // window loses or regains the player's attention, then one frame.
+    void keyOrFocus(const std::vector<std::string>& w) {
+        Input& input = s_.world().input();
+        if (w[0] == "focus") {
+            if (w.size() != 2 || (w[1] != "out" && w[1] != "in")) throw LineError{2, "usage: focus out|in"};
+            input.focusChanged(w[1] == "in");
+            s_.runFrames(1);
+            return;
+        }
+        if (w.size() != 2) throw LineError{2, "usage: key NAME (Esc, P, Left, Right, A, D, Space, Enter)"};
+        auto action = actionForKey(w[1]);
+        if (!action) throw LineError{2, "unknown key '" + w[1] + "' (Esc, P, Left, Right, A, D, Space, Enter)"};
+        input.actionDown(*action);
+        s_.runFrames(1);
+        input.actionUp(*action);
+        s_.runFrames(1);
     }
     void tap(Vec2 p) {
         s_.world().input().pointerDown(p);

@@ -106,6 +106,7 @@ public:
     double time() const { return scaledTime_; }        // scaled seconds since start
     double unscaledTime() const { return unscaledTime_; }
     double deltaTime() const { return scaledDt_; }   // this frame's, at the scale it began with
+    double realDeltaTime() const { return dt_; }     // this frame's, unscaled (what a player's hand moves in)
     uint64_t frameCount() const { return frames_; }
     uint64_t physicsSteps() const { return physicsSteps_; }
 
@@ -163,7 +164,10 @@ private:
     void destroyTask(SequenceTask& t);
     void collectGarbage();
     void dispatchPointer();
+    void dispatchShortcuts();
     Component* widgetAt(const Object& o, Vec2 p) const;
+    Button* shortcutIn(const Object& o, Action a, bool& blocked) const;
+    bool heldButton(const Object& o) const;
     void buildScene(const std::string& name);
     void drawTree(const Object& o, Renderer& r) const;
     void awakeTree(Object& o);

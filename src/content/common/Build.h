@@ -24,6 +24,10 @@ Label& addLabel(World& w, Object& parent, std::string_view name, std::string_vie
 Object& addButton(World& w, Object& parent, std::string_view name, Vec2 position, Vec2 size,
                   InplaceFunction<void()> onClick);
 
+// A frame of four bars around a `size` box centred at `center` (the chosen one of a row).
+void addOutline(World& w, Object& parent, std::string_view name, Vec2 center, Vec2 size, float thickness,
+                Color color);
+
 // The program-wide objects every scene may start with (cover, music, effects); a second copy
 // removes itself, so each scene can build them.
 void buildPersistentServices(World& w);
