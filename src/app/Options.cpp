@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/Keys.h"
+
 namespace qb::app {
 
 namespace {
@@ -41,6 +43,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--autoplay") {
@@ -104,12 +108,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     return o;
 }
 
-const char* helpText() {
-    return R"(Quellbarrow: a portrait 2D shooting game.
+std::string helpText() {
+    std::string text = R"(Quellbarrow: a portrait 2D shooting game.
 
 Usage:
   quellbarrow [--data DIR] [--seed N] [--fps N]
-      Opens the game in a window. Drag to move the heroes.
+      Opens the game in a window. Drag to move the heroes, or use the keys below or a gamepad
+      (stick or pad moves, A swaps, Start pauses). The game pauses when the window loses focus;
+      its size and place are kept in window.txt in the data folder.
   quellbarrow --headless [options] --script FILE|-
   quellbarrow --headless [options] --autoplay [--stage N] [--seconds S]
       Runs the same scenes without a window and ends with a one-line JSON summary.
@@ -126,7 +132,11 @@ Options:
   --seconds S    how long the bot plays, in simulated seconds (default 600)
   --wav FILE     headless: write the run's sound, effects and music mixed as the window plays
                  them, to a 16-bit stereo 44100 Hz WAV file
+  --verbose      write the game's debug log (developer notes) to standard error
   --help         this text
+
+Keys:
+@KEYS@
 
 Sound: the music is MIDI played through a General MIDI sound font (Debian's timgm6mb-soundfont;
 SDL_SOUNDFONTS names another). Without one the game says so and plays the effects alone; without
@@ -161,6 +171,16 @@ last read), "volumes", "pools".
 Exit codes: 0 done, 1 a failed expect/until or a failing screenshot, 2 a line that cannot be read
 (the message gives its line number) or a bad option.
 )";
+    std::string keys;
+    for (const KeyHelp& k : kKeyHelp) {
+        std::string line = "  " + std::string(k.keys);
+        // The arrows are one column each but three bytes.
+        const size_t shown = line.size() - 4 * size_t(line.find("←") != std::string::npos);
+        line += std::string(shown < 16 ? 16 - shown : 1, ' ') + k.english + "\n";
+        keys += line;
+    }
+    text.replace(text.find("@KEYS@\n"), 7, keys);
+    return text;
 }
 
 }  // namespace qb::app

@@ -8,6 +8,7 @@ namespace qb::app {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool verbose = false;           // the debug log on standard error
     std::string dataDir;            // empty: the per-user data folder
     uint64_t seed = 0;              // 0: drawn from the clock in a window, 1 headless
     bool seedGiven = false;
@@ -23,6 +24,6 @@ struct Options {
 
 // Reads the command line; on a bad option returns nullopt with `error` set.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
-const char* helpText();
+std::string helpText();
 
 }  // namespace qb::app

@@ -42,6 +42,7 @@ Session::Session(const Options& o)
     p.sound = sound_.get();
     p.services = &services_;
     p.renderer = renderer_.get();
+    if (o.verbose) p.debugLog = &std::cerr;
     content::registerContent(world_);
     // As the game starts: the title scene loads first, and it loads the store.
     world_.loadSceneNow("Title");

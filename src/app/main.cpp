@@ -55,8 +55,11 @@ int runWindow(const qb::app::Options& o) {
     qb::World world(o.seedGiven ? o.seed : uint64_t(clock.utcNow().ms));
     world.platform().store = store.get();
     world.platform().clock = &clock;
+    if (o.verbose) world.platform().debugLog = &std::cerr;
     qb::WindowedOptions w;
     if (o.fpsGiven) w.fps = o.fps;
+    w.placeFile = qb::app::windowPlacePath(o.dataDir);
+    w.iconSprite = "portrait0_c0";
     w.start = [](qb::World& started) {
         qb::content::registerContent(started);
         started.loadSceneNow("Title");

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 
 #include "platform/PressedLook.h"
 #include "platform/Recycler.h"
@@ -378,6 +379,10 @@ void World::frame(double dt) {
 }
 
 // ---------------------------------------------------------------- drawing
+
+void World::debug(std::string_view line) {
+    if (platform_.debugLog) *platform_.debugLog << line << std::endl;
+}
 
 // The button a press began on, while the pointer still holds it there: it shows as pressed.
 bool World::heldButton(const Object& o) const {

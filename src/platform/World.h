@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,7 @@ public:
         Services* services = nullptr;
         Clock* clock = nullptr;
         Renderer* renderer = nullptr;
+        std::ostream* debugLog = nullptr;   // developer notes; none (silent) unless asked for
     };
 
     explicit World(uint64_t seed = 1);
@@ -127,6 +129,8 @@ public:
     Services& services();
     Clock& clock();
     KeyValueStore* store() { return platform_.store; }
+    // A developer's note ("死" when a contact attacker strikes), one line in the debug log.
+    void debug(std::string_view line);
 
     // Single instances by class: the live copy of a manager that the game talks to.
     template <class T>
