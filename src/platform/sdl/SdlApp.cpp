@@ -75,8 +75,14 @@ void setIcon(SDL_Window* window, World& world, const std::string& spriteName) {
     SDL_FreeSurface(icon);
 }
 
-void feedWindowEvent(const SDL_WindowEvent& e, Input& input) {
+void feedWindowEvent(SDL_Window* window, const SDL_WindowEvent& e, Input& input) {
     switch (e.event) {
+    // Window managers honour the minimum as a hint, and without one nothing does: texts below it
+    // would be unreadable, so the window grows back.
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (e.data1 < WindowPlace::kMinWidth || e.data2 < WindowPlace::kMinHeight)
+            SDL_SetWindowSize(window, std::max(e.data1, WindowPlace::kMinWidth), std::max(e.data2, WindowPlace::kMinHeight));
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED: input.focusChanged(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: input.focusChanged(true); break;
@@ -97,7 +103,7 @@ void runFrames(World& world, SDL_Window* window, Renderer& renderer, const Windo
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) return keepPlace(window, o.placeFile);
-            if (e.type == SDL_WINDOWEVENT) feedWindowEvent(e.window, world.input());
+            if (e.type == SDL_WINDOWEVENT) feedWindowEvent(window, e.window, world.input());
             if (!pointer.handle(e, box, world.input())) keys.handle(e, world.input());
         }
         Uint64 now = SDL_GetPerformanceCounter();
