@@ -74,11 +74,14 @@ paused() {
   awk -v g="$g" -v b="$b" 'BEGIN { exit !(b > g) }'
 }
 running() { ! paused "$1"; }
-# The front hero's red coat: the mean x of strongly red pixels in the lower half.
+# The front hero's red coat: the mean x, as a fraction of the width, of strongly red pixels in
+# the front row's band (canvas y -600, 72% down the picture), where monsters rarely are.
 hero_x() {
   shot "$1"
-  convert "$work/$1.png" -crop "100%x30%+0+55%" +repage txt:- |
-    awk -F'[,:() ]+' '/^[0-9]/ { if ($4 > 150 && $5 < 80 && $6 < 80) { sx += $1; n++ } } END { print (n ? int(sx / n) : -1) }'
+  convert "$work/$1.png" -depth 8 txt:- |
+    awk -F'[,:() ]+' -v w="$(identify -format %w "$work/$1.png")" -v h="$(identify -format %h "$work/$1.png")" \
+      '/^[0-9]/ && $2 > 0.69 * h && $2 < 0.76 * h { if ($3 > 150 && $4 < 80 && $5 < 80) { sx += $1; n++ } }
+       END { printf "%.2f\n", (n ? sx / n / w : -1) }'
 }
 size_of() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
@@ -95,10 +98,12 @@ check "P pauses" paused p3
 xdotool key Return; sleep 0.4
 check "Enter presses the pause window's resume" running p4
 
-before="$(hero_x m0)"
-xdotool keydown Right; sleep 0.6; xdotool keyup Right; sleep 0.2
-after="$(hero_x m1)"
-check "a held Right moves the heroes right ($before -> $after px)" test "$after" -gt "$((before + 20))"
+xdotool keydown Left; sleep 1.5; xdotool keyup Left; sleep 0.2
+left="$(hero_x m0)"
+xdotool keydown Right; sleep 1.5; xdotool keyup Right; sleep 0.2
+right="$(hero_x m1)"
+check "held Left and Right move the heroes from side to side ($left -> $right of the width)" \
+  awk -v l="$left" -v r="$right" 'BEGIN { exit !(l >= 0 && l < 0.35 && r > 0.65) }'
 
 swap_before="$(mean m1 0.85 0.62 0.1 0.06 | awk '{ print $1 + $2 + $3 }')"
 xdotool key space; sleep 0.2
