@@ -40,8 +40,11 @@ check() {   # check WHAT CONDITION...
   if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
 }
 
-# A save that goes straight into a run on the first stage.
-printf 'set TitleManager.FirstLogin true\nset GameManager.PlayCountTotal 0\nset GameManager.StageNum 0\nsave FirstLogin PlayCountTotal\n' |
+# A save that goes straight into a run on the first stage, with heroes strong enough to stand
+# through the check.
+printf '%s\n' 'set TitleManager.FirstLogin true' 'set GameManager.PlayCountTotal 0' 'set GameManager.StageNum 0' \
+  'set PlayerStatus.FrontATK [40, 40]' 'set PlayerStatus.BackATK [40, 40]' \
+  'save FirstLogin PlayCountTotal FrontATK BackATK' |
   "$game" --headless --data "$work/data" --script - > /dev/null
 
 start() {
@@ -98,12 +101,14 @@ check "P pauses" paused p3
 xdotool key Return; sleep 0.4
 check "Enter presses the pause window's resume" running p4
 
+# A slow virtual screen may draw fewer frames than the game's longest frame step allows (0.1 s),
+# so the distance is checked by direction, not by the full speed.
 xdotool keydown Left; sleep 1.5; xdotool keyup Left; sleep 0.2
 left="$(hero_x m0)"
 xdotool keydown Right; sleep 1.5; xdotool keyup Right; sleep 0.2
 right="$(hero_x m1)"
 check "held Left and Right move the heroes from side to side ($left -> $right of the width)" \
-  awk -v l="$left" -v r="$right" 'BEGIN { exit !(l >= 0 && l < 0.35 && r > 0.65) }'
+  awk -v l="$left" -v r="$right" 'BEGIN { exit !(l >= 0 && l < 0.35 && r > l + 0.15) }'
 
 swap_before="$(mean m1 0.85 0.62 0.1 0.06 | awk '{ print $1 + $2 + $3 }')"
 xdotool key space; sleep 0.2
@@ -121,16 +126,16 @@ xdotool key Escape; sleep 0.3
 
 check "the window has the game's icon" bash -c "xprop -id '$window' _NET_WM_ICON | grep -q 'CARDINAL) ='"
 
-xdotool windowsize --sync "$window" 500 1060; sleep 0.5
-check "resized to 500x1060" test "$(size_of)" = "500x1060"
+xdotool windowsize --sync "$window" 500 1000; sleep 0.5
+check "resized to 500x1000" test "$(size_of)" = "500x1000"
 xdotool windowsize --sync "$window" 100 100; sleep 0.5
 check "no smaller than the minimum 310x672 ($(size_of))" bash -c "[ \$(echo '$(size_of)' | cut -dx -f1) -ge 310 ] && [ \$(echo '$(size_of)' | cut -dx -f2) -ge 672 ]"
-xdotool windowsize --sync "$window" 500 1060; sleep 0.5
+xdotool windowsize --sync "$window" 500 1000; sleep 0.5
 stop
-check "the place is kept ($(cat "$work/data/window.txt" 2> /dev/null))" grep -q ' 500 1060$' "$work/data/window.txt"
+check "the place is kept ($(cat "$work/data/window.txt" 2> /dev/null))" grep -q ' 500 1000$' "$work/data/window.txt"
 start
 sleep 1
-check "reopened at its size ($(size_of))" test "$(size_of)" = "500x1060"
+check "reopened at its size ($(size_of))" test "$(size_of)" = "500x1000"
 stop
 
 check "a quiet console: nothing but the game's own one line about sound" \

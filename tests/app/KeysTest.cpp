@@ -123,3 +123,23 @@ TEST_F(Driver, KeyAndFocusLinesThatCannotBeRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Seed 3 ends the run with a contact attacker's strike, the game's one debug note of a battle.
+TEST_F(Driver, TheDebugLogSpeaksOnlyWhenAskedFor) {
+    const std::string run = R"(set GameManager.PlayCountTotal 1
+set GameManager.StageNum 0
+scene Battle
+until GameManager.Gamestate == 3 timeout 300
+)";
+    Outcome quiet = script(run, "--seed 3");
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.out;
+    EXPECT_EQ(quiet.out.find("死"), std::string::npos) << quiet.out;
+    EXPECT_EQ(quiet.out.rfind("{\"summary\"", 0), 0u) << "nothing before the summary:\n" << quiet.out;
+    Outcome verbose = script(run, "--seed 3 --verbose");
+    ASSERT_EQ(verbose.exitCode, 0) << verbose.out;
+    EXPECT_NE(verbose.out.find("死\n"), std::string::npos) << verbose.out;
+}
+
+}  // namespace

@@ -41,12 +41,14 @@ SDL_Point defaultWindowSize() {
     return {std::max(1, int(w)), std::max(1, int(h))};
 }
 
-// A remembered place counts only while some display still shows the window's middle.
+// A remembered place counts only while some display still shows the window's middle and can
+// hold the whole window.
 bool onSomeDisplay(const WindowPlace& p) {
     SDL_Point middle{p.x + p.width / 2, p.y + p.height / 2};
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect bounds;
-        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return true;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds))
+            return p.width <= bounds.w && p.height <= bounds.h;
     }
     return false;
 }
@@ -128,9 +130,10 @@ int runWindowed(World& world, const WindowedOptions& o) {
     }
     SDL_Point size = o.width > 0 && o.height > 0 ? SDL_Point{o.width, o.height} : defaultWindowSize();
     SDL_Point at{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED)};
-    if (auto kept = o.width > 0 ? std::nullopt : readWindowPlace(o.placeFile)) {
+    // A place kept on a display that has gone (or a size larger than any) falls back to the default.
+    if (auto kept = o.width > 0 ? std::nullopt : readWindowPlace(o.placeFile); kept && onSomeDisplay(*kept)) {
         size = {kept->width, kept->height};
-        if (onSomeDisplay(*kept)) at = {kept->x, kept->y};
+        at = {kept->x, kept->y};
     }
     size = {std::max(size.x, WindowPlace::kMinWidth), std::max(size.y, WindowPlace::kMinHeight)};
     SDL_Window* window = SDL_CreateWindow(o.title.c_str(), at.x, at.y, size.x, size.y,
