@@ -21,7 +21,7 @@ constexpr KeyHelp kKeyHelp[] = {
     {"Esc / P", "pause, resume", "ポーズ・再開"},
     {"← → / A D", "move the heroes", "キャラ移動"},
     {"Space", "swap the heroes", "キャラ交代"},
-    {"Enter", "the window's main button", "決定"},
+    {"Enter", "the main button", "決定"},
 };
 
 }  // namespace qb

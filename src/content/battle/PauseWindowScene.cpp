@@ -10,7 +10,7 @@
 namespace qb::content::pause_result {
 namespace {
 
-constexpr Vec2 kWindowSize{1080, 1640};   // "panel_xl", with room for the keys at the foot
+constexpr Vec2 kWindowSize{1080, 1720};   // "panel_xl", with room for the keys at the foot
 constexpr Vec2 kCloseButton{420, 600};
 constexpr Vec2 kCloseSize{120, 96};
 constexpr float kTitleY = 600;
@@ -20,7 +20,7 @@ constexpr float kMusicY = 80, kEffectsY = -70;
 constexpr float kSliderLabelX = -330, kSliderX = 110;
 constexpr Vec2 kSliderSize{560, 36};
 constexpr float kResumeY = -270, kRetryY = -420, kHomeY = -570;
-constexpr float kKeysY = -680, kKeysLine = 56, kKeysSize = 38;
+constexpr float kKeysY = -660, kKeysLine = 46, kKeysSize = 36, kKeysGap = 16;
 constexpr Vec2 kKnobSize{72, 72};   // "slider_knob" a little larger than natural: a thumb's target
 constexpr Color kSliderFill = Color::rgb(0xf0c060);
 constexpr Color kSliderBack = Color::rgb(0x0c0a1c, 220);
@@ -47,18 +47,16 @@ void buildSideChoice(World& w, Object& window, PauseWindow& pause) {
     pause.Cursor = ObjRef(cursor);
 }
 
-// The keyboard's keys, two to a line, under the buttons.
+// The keyboard's keys, one to a line under the buttons: the keys end and their use begins at
+// the middle.
 void buildKeyHelp(World& w, Object& window) {
     const bool english = w.text().language() == Language::English;
-    for (size_t line = 0; line < 2; ++line) {
-        std::string s;
-        for (size_t k = 2 * line; k < 2 * line + 2; ++k) {
-            const KeyHelp& h = kKeyHelp[k];
-            if (!s.empty()) s += "   ";
-            s += std::string(h.keys) + "  " + (english ? h.english : h.japanese);
-        }
-        addLabel(w, window, "PauseWindow.Keys(" + std::to_string(line) + ")", s,
-                 {0, kKeysY - kKeysLine * float(line)}, kKeysSize, kText);
+    float y = kKeysY;
+    for (const KeyHelp& k : kKeyHelp) {
+        addLabel(w, window, "PauseWindow.Keys", k.keys, {-kKeysGap, y}, kKeysSize, kHeading).align = Align::Right;
+        addLabel(w, window, "PauseWindow.KeyUse", english ? k.english : k.japanese, {kKeysGap, y}, kKeysSize, kText)
+            .align = Align::Left;
+        y -= kKeysLine;
     }
 }
 
