@@ -104,6 +104,41 @@ until GameManager.Gamestate == 1 timeout 10
     EXPECT_EQ(r.exitCode, 0) << r.out;
 }
 
+// A bonus run: Enter takes the bonus in its confirmation, Esc closes the confirmation, and Esc
+// on the result window itself does nothing (the pause button lies under it).
+TEST_F(Driver, EnterTakesTheBonusAndEscClosesItsConfirmation) {
+    Outcome r = script(R"(set GameManager.PlayCountTotal 1
+set GameManager.StageNum 0
+scene Battle
+until GameManager.Gamestate == 3 timeout 120
+until scale:GameManager.ResaultWindowPrefab == [1, 1, 1] timeout 5
+expect ResaultWindow.isGetReword == 1
+click ResaultWindow.OpenRewordWindow
+expect scale:ResaultWindow.RewordWindow == [1, 1, 1]
+key Esc
+expect scale:ResaultWindow.RewordWindow == [0, 0, 0]
+expect GameManager.Gamestate == 3
+click ResaultWindow.OpenRewordWindow
+key Enter
+expect ResaultWindow.isGetReword == 2
+expect GameManager.Gamestate == 3
+)");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+}
+
+TEST_F(Driver, TheKeysAreListedInTheHelpAndOnThePauseWindow) {
+    Outcome help = exec("--help");
+    ASSERT_EQ(help.exitCode, 0);
+    for (const char* line : {"Esc / P       pause, resume", "Space         swap the heroes", "key NAME", "focus out|in",
+                             "--verbose"})
+        EXPECT_NE(help.out.find(line), std::string::npos) << line << "\n" << help.out;
+    Outcome r = script(std::string(kRunning) + R"(key Esc
+expect text:PauseWindow.Keys == "Esc / P"
+expect text:PauseWindow.KeyUse == "ポーズ・再開"
+)");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+}
+
 TEST_F(Driver, KeyAndFocusLinesThatCannotBeRead) {
     const struct {
         const char* line;
