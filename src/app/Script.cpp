@@ -149,7 +149,7 @@ public:
             if (!b) throw LineError{2, "no live button named '" + w[1] + "'"};
             tap(b->object().worldPosition());
         } else if (cmd == "key" || cmd == "focus") {
-            return keyOrFocus(w), false;
+            keyOrFocus(w);
         } else if (cmd == "slide") {
             need(2, "slide SLIDER VALUE");
             Slider* sl = s_.world().findSlider(w[1]);
