@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config python3    # compiler, build and the include check
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev                      # window, sound, text
+  libasound2-dev                                                     # to quiet ALSA without a sound card
   libfluidsynth-dev timgm6mb-soundfont                               # headless music, MIDI sound font
   libsqlite3-dev libpng-dev libfontconfig-dev                        # save store, screenshots, font lookup
   libsdl2-image-dev                                                  # tests read screenshots back

@@ -44,6 +44,11 @@ std::string storePath(const std::string& dataDir) {
     return dir + "save.sqlite3";
 }
 
+std::string windowPlacePath(const std::string& dataDir) {
+    std::string dir = dataFolder(dataDir);
+    return dir.empty() ? std::string() : dir + "/window.txt";
+}
+
 std::unique_ptr<KeyValueStore> openSaveStore(const std::string& dataDir) {
     std::string path = storePath(dataDir);
     if (path.empty()) {

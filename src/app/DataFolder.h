@@ -14,6 +14,8 @@ std::string dataFolder(const std::string& dataDir);
 // ($XDG_DATA_HOME, or $HOME/.local/share, then Quellbarrow/Quellbarrow/). Empty when there is no
 // per-user folder: XDG_DATA_HOME and HOME unset, empty or relative.
 std::string storePath(const std::string& dataDir);
+// The window's remembered size and place, beside the save store; empty when there is no folder.
+std::string windowPlacePath(const std::string& dataDir);
 
 // The store at storePath(dataDir), or one in memory, with the reason on stderr, when that has
 // no path or cannot be opened: nothing is ever written outside that folder.

@@ -7,6 +7,8 @@
 #include "app/Json.h"
 #include "app/Limits.h"
 
+#include "platform/Keys.h"
+
 namespace qb::app {
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -26,6 +28,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--autoplay") {
@@ -89,7 +93,9 @@ std::string helpText() {
 
 Usage:
   quellbarrow [--data DIR] [--seed N] [--fps N]
-      Opens the game in a window. Drag to move the heroes.
+      Opens the game in a window. Drag to move the heroes, or use the keys below or a gamepad
+      (stick or pad moves, A swaps, Start pauses). The game pauses when the window loses focus;
+      its size and place are kept in window.txt in the data folder.
   quellbarrow --headless [options] --script FILE|-
   quellbarrow --headless [options] --autoplay [--stage N] [--seconds S]
       Runs the same scenes without a window and ends with a one-line JSON summary.
@@ -107,7 +113,11 @@ Options:
   --seconds S    how long the bot plays, in simulated seconds, 0 to {seconds} (default 600)
   --wav FILE     headless: write the run's sound, effects and music mixed as the window plays
                  them, to a 16-bit stereo 44100 Hz WAV file
+  --verbose      write the game's debug log (developer notes) to standard error
   --help         this text
+
+Keys:
+@KEYS@
 
 Sound: the music is MIDI played through a General MIDI sound font (Debian's timgm6mb-soundfont;
 SDL_SOUNDFONTS names another). Without one the game says so and plays the effects alone; without
@@ -127,6 +137,9 @@ lines may end in CR LF):
   move X Y                pointer moves, then one frame
   release                 pointer up, then one frame
   click BUTTON            press and release a named button (e.g. TotchChange.ChangeButton)
+  key NAME                a key down for one frame, then up for one (Esc, P, Left, Right, A, D,
+                          Space, Enter)
+  focus out|in            the window loses or regains focus, then one frame
   slide SLIDER V          drag a named slider to the value V
   clock +31m              move the wall clock (units s, m, h, d; negative moves it back), by at
                           most {days} days, and within {earliest} to {latest}
@@ -159,6 +172,15 @@ Exit codes: 0 done, 1 a failed expect/until or a failing screenshot, 2 a line th
     };
     for (const auto& [mark, value] : figures)
         for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, std::strlen(mark), value);
+    std::string keys;
+    for (const KeyHelp& k : kKeyHelp) {
+        std::string line = "  " + std::string(k.keys);
+        // The arrows are one column each but three bytes.
+        const size_t shown = line.size() - 4 * size_t(line.find("←") != std::string::npos);
+        line += std::string(shown < 16 ? 16 - shown : 1, ' ') + k.english + "\n";
+        keys += line;
+    }
+    text.replace(text.find("@KEYS@\n"), 7, keys);
     return text;
 }
 

@@ -8,6 +8,7 @@ namespace qb::app {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool verbose = false;           // the debug log on standard error
     std::string dataDir;            // empty: the per-user data folder
     uint64_t seed = 0;              // 0: drawn from the clock in a window, 1 headless
     bool seedGiven = false;

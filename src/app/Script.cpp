@@ -7,6 +7,7 @@
 #include "app/Probe.h"
 #include "app/ScriptReader.h"
 #include "app/Session.h"
+#include "platform/Keys.h"
 #include "platform/Widgets.h"
 
 namespace qb::app {
@@ -114,6 +115,17 @@ public:
                     throw LineError{1, "could not write the screenshot " + l.names[0] + ": " + error};
                 break;
             }
+            case Op::Key:
+                // Down for one frame, up for the next, as `click` taps.
+                s_.world().input().actionDown(l.action);
+                s_.runFrames(1);
+                s_.world().input().actionUp(l.action);
+                s_.runFrames(1);
+                break;
+            case Op::Focus:
+                s_.world().input().focusChanged(l.names[0] == "in");
+                s_.runFrames(1);
+                break;
             case Op::Quit: return true;
         }
         return false;

@@ -101,6 +101,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"set", Op::Set},         {"scene", Op::Scene},   {"run", Op::Run},       {"frames", Op::Frames},
     {"press", Op::Press},     {"move", Op::Move},     {"release", Op::Release}, {"click", Op::Click},
+    {"key", Op::Key},         {"focus", Op::Focus},
     {"slide", Op::Slide},     {"clock", Op::Clock},   {"expect", Op::Expect}, {"until", Op::Until},
     {"dump", Op::Dump},       {"save", Op::Save},     {"screenshot", Op::Screenshot}, {"quit", Op::Quit},
 };
@@ -146,6 +147,18 @@ std::optional<ScriptLine> readScriptLine(std::string_view text) {
             break;
         case Op::Release:
             need(0, "release");
+            break;
+        case Op::Key: {
+            constexpr const char* kUsage = "key NAME (Esc, P, Left, Right, A, D, Space, Enter)";
+            need(1, kUsage);
+            auto action = actionForKey(w[1]);
+            if (!action) throw LineError{2, "unknown key '" + w[1] + "': " + kUsage};
+            line.action = *action;
+            break;
+        }
+        case Op::Focus:
+            if (w.size() != 2 || (w[1] != "out" && w[1] != "in")) throw LineError{2, "usage: focus out|in"};
+            line.names = {w[1]};
             break;
         case Op::Slide:
             need(2, "slide SLIDER VALUE");

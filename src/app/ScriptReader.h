@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Json.h"
+#include "platform/Keys.h"
 #include "platform/Math.h"
 
 namespace qb::app {
@@ -17,10 +18,10 @@ struct LineError {
 
 // One script line, read and range-checked before anything of it runs.
 struct ScriptLine {
-    enum class Op { Set, Scene, Run, Frames, Press, Move, Release, Click, Slide, Clock, Expect, Until, Dump, Save,
-                    Screenshot, Quit };
+    enum class Op { Set, Scene, Run, Frames, Press, Move, Release, Click, Key, Focus, Slide, Clock, Expect, Until,
+                    Dump, Save, Screenshot, Quit };
     Op op = Op::Quit;
-    // set, expect, until: the one name; scene, click, slide: the object; dump, save: every name;
+    // set, expect, until: the one name; scene, click, slide: the object; focus: "out" or "in"; dump, save: every name;
     // screenshot: the file.
     std::vector<std::string> names;
     Json value;               // set, expect, until
@@ -28,6 +29,7 @@ struct ScriptLine {
     double number = 0;        // run, until: seconds; frames: a count; clock: a shift in seconds; slide
     std::string numberText;   // `number` as written, for messages
     Vec2 point;               // press, move
+    Action action{};          // key
 };
 
 // Reads one line of a script (a CR before the line end is dropped, '#' starts a comment).

@@ -41,6 +41,7 @@ Session::Session(const Options& o)
     p.services = &services_;
     p.renderer = renderer_.get();
     p.dataFolder = dataFolder(o.dataDir);
+    if (o.verbose) p.debugLog = &std::cerr;
     content::registerContent(world_);
     // As the game starts: the title scene loads first, and it loads the store.
     world_.loadSceneNow("Title");

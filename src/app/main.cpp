@@ -56,8 +56,11 @@ int runWindow(const qb::app::Options& o) {
     world.platform().store = store.get();
     world.platform().clock = &clock;
     world.platform().dataFolder = qb::app::dataFolder(o.dataDir);
+    if (o.verbose) world.platform().debugLog = &std::cerr;
     qb::WindowedOptions w;
     if (o.fpsGiven) w.fps = o.fps;
+    w.placeFile = qb::app::windowPlacePath(o.dataDir);
+    w.iconSprite = "portrait0_c0";
     w.start = [](qb::World& started) {
         qb::content::registerContent(started);
         started.loadSceneNow("Title");

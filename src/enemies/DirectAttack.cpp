@@ -1,7 +1,6 @@
 #include "enemies/DirectAttack.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "enemies/HeroContact.h"
 
@@ -10,7 +9,7 @@ namespace qb {
 void DirectAttack::onTrigger(Object& other) {
     HeroAnimation* hero = standingFrontHero(other);
     if (!hero) return;
-    std::fputs("死\n", stderr);
+    world().debug("死");
     fellFrontHero(*hero);
     std::erase(game().battle.monsters, ObjRef(object()));
     object().destroy();

@@ -5,7 +5,6 @@
 
 namespace qb {
 
-
 void HeroMovement::update() {
     if (game().run.state != GameState::Pause && game().heroes.alive[size_t(Charanum)]) PlayerControl();
 }
@@ -26,15 +25,20 @@ void HeroMovement::PlayerControl() {
     }
     if (pointer.down) {
         const Vec3 target = playerPos + (pointerPoint() - mousePos);
-        float x = target.x;
-        if (x >= 0 && x >= LimitMoveRight.x) x = LimitMoveRight.x;
-        if (x <= -1 && x <= LimitMoveLeft.x) x = LimitMoveLeft.x;
-        hero.position = {x, hero.position.y, target.z};
+        hero.position = {withinLimits(target.x), hero.position.y, target.z};
+    } else if (float steer = world().input().steering(); steer != 0) {
+        hero.position.x = withinLimits(hero.position.x + steer * kSteerSpeed * float(world().realDeltaTime()));
     }
     if (pointer.released) {
         playerPos = {};
         mousePos = {};
     }
+}
+
+float HeroMovement::withinLimits(float x) const {
+    if (x >= 0 && x >= LimitMoveRight.x) x = LimitMoveRight.x;
+    if (x <= -1 && x <= LimitMoveLeft.x) x = LimitMoveLeft.x;
+    return x;
 }
 
 void HeroMovement::fixedUpdate() {

@@ -19,6 +19,8 @@ public:
 
     // The two rows of the formation, battle-canvas y.
 
+    // Keys and the stick move the heroes as a steady drag would: canvas units per real second.
+    static constexpr float kSteerSpeed = 1200;
     static constexpr float kSinkPerStep = 6;
     static constexpr float kSinkFloor = -1200;
 
@@ -28,6 +30,7 @@ public:
 
 private:
     Vec3 pointerPoint() const;
+    float withinLimits(float x) const;
 };
 
 }  // namespace qb

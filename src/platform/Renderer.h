@@ -15,6 +15,7 @@ struct Placement {
     Vec2 size;            // canvas units, already scaled
     float rotation = 0;   // degrees, counterclockwise
     bool flipX = false;
+    float keepTop = 1;    // a sprite's top fraction that is drawn, stretched over size (a cover filling from the top)
 };
 
 enum class Align { Left, Center, Right };

@@ -81,7 +81,10 @@ void Gauge::draw(Renderer& r) const {
 void FillMask::draw(Renderer& r) const {
     float f = std::clamp(fillAmount, 0.0f, 1.0f);
     if (f <= 0) return;
-    r.fillRect(placeOf(object(), {size.x, size.y * f}, {0, size.y * (1 - f) / 2}), color);
+    Placement p = placeOf(object(), {size.x, size.y * f}, {0, size.y * (1 - f) / 2});
+    if (!shape.valid()) return r.fillRect(p, color);
+    p.keepTop = f;
+    r.drawSprite(shape.id, p, color);
 }
 
 bool Button::contains(Vec2 w) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Function.h"
+#include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
 #include "platform/Sprites.h"
@@ -72,12 +73,14 @@ public:
 };
 
 // A cover over a button: fillAmount 1 = fully covered, 0 = clear; drawn from the top down.
+// With a shape (the button's own picture) the cover takes its outline instead of a rectangle.
 class FillMask : public Drawable {
 public:
     QB_COMPONENT(FillMask)
     float fillAmount = 0;
     Vec2 size{100, 100};
     Color color = Color::rgb(0x000000, 150);
+    Sprite shape;
     void draw(Renderer& r) const override;
 };
 
@@ -89,7 +92,10 @@ public:
     std::string name;
     Vec2 size{200, 100};
     InplaceFunction<void()> onClick;
+    uint32_t shortcuts = 0;   // bit(Action)s that press it as a tap would, while it is shown and on top
+    bool modal = false;       // a backdrop: shortcuts reach only the buttons drawn above it
     bool contains(Vec2 worldPoint) const;
+    Button& answer(Action a) { shortcuts |= bit(a); return *this; }
 };
 
 // A 0..1 slider: pressing or dragging on it sets the value from the pointer's x.

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 
+#include "platform/PressedLook.h"
 #include "platform/Recycler.h"
 #include "platform/Widgets.h"
 
@@ -313,6 +315,33 @@ void World::dispatchPointer() {
     }
 }
 
+// Topmost first, as a tap finds its button; a shown modal backdrop ends the search.
+Button* World::shortcutIn(const Object& o, Action a, bool& blocked) const {
+    if (blocked || !o.alive() || o.scale.x == 0 || o.scale.y == 0) return nullptr;
+    for (size_t i = o.children_.size(); i-- > 0 && !blocked;)
+        if (Button* b = shortcutIn(*o.children_[i], a, blocked)) return b;
+    for (size_t i = o.components_.size(); i-- > 0 && !blocked;) {
+        auto* b = dynamic_cast<Button*>(o.components_[i]);
+        if (!b) continue;
+        if ((b->shortcuts & bit(a)) && b->onClick) return b;
+        blocked = b->modal;
+    }
+    return nullptr;
+}
+
+void World::dispatchShortcuts() {
+    for (unsigned i = 0; i < unsigned(Action::Count); ++i) {
+        const Action a = Action(i);
+        if (!input_.pressed(a)) continue;
+        bool blocked = false;
+        Button* hit = nullptr;
+        for (size_t r = roots_.size(); r-- > 0 && !hit && !blocked;) hit = shortcutIn(*roots_[r], a, blocked);
+        if (!hit) continue;
+        auto click = hit->onClick;   // the handler may replace the button's own handler
+        click();
+    }
+}
+
 void World::frame(double dt) {
     gCurrent = this;
     dt_ = dt;
@@ -325,6 +354,7 @@ void World::frame(double dt) {
 
     input_.beginFrame();
     dispatchPointer();
+    dispatchShortcuts();
 
     accumulator_ += scaledDt_;
     int steps = 0;
@@ -358,8 +388,28 @@ void World::frame(double dt) {
 
 // ---------------------------------------------------------------- drawing
 
+void World::debug(std::string_view line) {
+    if (platform_.debugLog) *platform_.debugLog << line << std::endl;
+}
+
+// The button a press began on, while the pointer still holds it there: it shows as pressed.
+bool World::heldButton(const Object& o) const {
+    if (pressedButton_.get() != &o || !input_.pointer().down) return false;
+    for (Component* c : o.components_)
+        if (auto* b = dynamic_cast<Button*>(c); b && b->contains(input_.pointer().position) && b->onClick) return true;
+    return false;
+}
+
 void World::drawTree(const Object& o, Renderer& r) const {
     if (o.scale.x == 0 || o.scale.y == 0) return;   // hidden: the whole subtree
+    if (heldButton(o)) {
+        PressedLook pressed(r);
+        for (Component* c : o.components_)
+            if (auto* d = dynamic_cast<const Drawable*>(c)) d->draw(pressed);
+        for (Object* ch : o.children_)
+            if (ch->alive()) drawTree(*ch, pressed);
+        return;
+    }
     for (Component* c : o.components_)
         if (auto* d = dynamic_cast<const Drawable*>(c)) d->draw(r);
     for (Object* ch : o.children_)

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,7 @@ public:
         Clock* clock = nullptr;
         Renderer* renderer = nullptr;
         std::string dataFolder;   // the persistent data folder (save store, share picture); may be empty
+        std::ostream* debugLog = nullptr;   // developer notes; none (silent) unless asked for
     };
 
     explicit World(uint64_t seed = 1);
@@ -108,6 +110,7 @@ public:
     double time() const { return scaledTime_; }        // scaled seconds since start
     double unscaledTime() const { return unscaledTime_; }
     double deltaTime() const { return scaledDt_; }   // this frame's, at the scale it began with
+    double realDeltaTime() const { return dt_; }     // this frame's, unscaled (what a player's hand moves in)
     uint64_t frameCount() const { return frames_; }
     uint64_t physicsSteps() const { return physicsSteps_; }
 
@@ -128,6 +131,8 @@ public:
     Services& services();
     Clock& clock();
     KeyValueStore* store() { return platform_.store; }
+    // A developer's note ("死" when a contact attacker strikes), one line in the debug log.
+    void debug(std::string_view line);
 
     // Single instances by class: the live copy of a manager that the game talks to.
     template <class T>
@@ -166,7 +171,10 @@ private:
     void destroyTask(SequenceTask& t);
     void collectGarbage();
     void dispatchPointer();
+    void dispatchShortcuts();
     Component* widgetAt(const Object& o, Vec2 p) const;
+    Button* shortcutIn(const Object& o, Action a, bool& blocked) const;
+    bool heldButton(const Object& o) const;
     void buildScene(const std::string& name);
     void drawTree(const Object& o, Renderer& r) const;
     void awakeTree(Object& o);

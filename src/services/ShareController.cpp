@@ -53,7 +53,7 @@ Sequence ShareController::_Share() {
         return std::filesystem::exists(picture_, e) || !renderer->captureError().empty();
     });
     if (failed()) co_return;
-    std::fprintf(stderr, "%s\n", picture_.c_str());
+    w.debug(picture_);   // where the picture went: a developer's note, silent unless asked for
     const std::string text = shareText(w.text().languageName(), game().run.stage, game().run.score);
     w.services().share(text, kShareLink, picture_);
 }

@@ -162,13 +162,12 @@ Picture load(const fs::path& png) {
     return p;
 }
 
-// Pixels inside the result window's frame (the 1080 x 1440 window at the canvas centre, drawn at
-// half the canvas; its rounded corners, where the moving field shows through, left out) that
-// differ between two pictures.
+// Pixels inside the result window's frame (at half the canvas: x 50-575, y 315-830; its edges,
+// where the moving field shows through, left out) that differ between two pictures.
 int differingInWindow(const Picture& a, const Picture& b) {
     int differing = 0;
-    for (int y = 322; y < 1022; ++y)
-        for (int x = 50; x < 570; ++x)
+    for (int y = 330; y < 820; ++y)
+        for (int x = 60; x < 565; ++x)
             differing += a.pixels[size_t(y) * a.width + x] != b.pixels[size_t(y) * b.width + x];
     return differing;
 }
@@ -182,14 +181,14 @@ screenshot )" + (data / "board.png").string() + R"(
 click ShareController.Share
 frames 3
 dump services BoardWindow.alive
-screenshot )" + (data / "result.png").string() + "\n");
+screenshot )" + (data / "result.png").string() + "\n", "--verbose");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const std::string score = scoreIn(r.out);
     EXPECT_NE(r.out.find("{\"services\": [\"boards\", \"share:Stage1 Get Score" + score +
                          "\\n#Quellbarrow\"], \"BoardWindow.alive\": false}"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("\n" + picture.string() + "\n"), std::string::npos) << "the picture's path is logged\n"
+    EXPECT_NE(r.out.find("\n" + picture.string() + "\n"), std::string::npos) << "the picture's path is in the debug log\n"
                                                                             << r.out;
     ASSERT_TRUE(fs::exists(picture)) << r.out;
     const Picture shared = load(picture), result = load(data / "result.png"), board = load(data / "board.png");

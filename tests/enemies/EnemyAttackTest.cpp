@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,10 +105,13 @@ TEST_F(EnemyBattle, ContactAttackerDiesInTheFrontHero) {
     Object& glider = place("Enemy/Stage0/Monster1", {0, 0, 0});
     glider.get<MonsterAction>()->Bullet = nullptr;   // its shot would strike first
     ObjRef ref(glider);
+    std::ostringstream log;
+    World::current().platform().debugLog = &log;
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(runUntil([&] { return !ref.alive(); }, 5));
-    const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("死\n"), std::string::npos);
+    World::current().platform().debugLog = nullptr;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the debug line stays out of the console";
+    EXPECT_EQ(log.str(), "死\n");
     EXPECT_EQ(qb::testing::game().heroes.alive, (Alive{false, true}));
     EXPECT_FALSE(listed(glider));
     EXPECT_EQ(qb::testing::game().run.kills, 0);
@@ -119,9 +123,11 @@ TEST_F(EnemyBattle, ContactAttackerDiesInTheFrontHero) {
 TEST_F(EnemyBattle, ContactAttackerPassesTheBackHeroUnharmed) {
     Object& glider = place("Enemy/Stage0/Monster1", hero(1).position);
     glider.get<MonsterAction>()->ActionNumber = 4;   // stays on the back hero
-    ::testing::internal::CaptureStderr();
+    std::ostringstream log;
+    World::current().platform().debugLog = &log;
     run(0.5);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr().find("死"), std::string::npos);
+    World::current().platform().debugLog = nullptr;
+    EXPECT_EQ(log.str(), "");
     EXPECT_EQ(qb::testing::game().heroes.alive, (Alive{true, true}));
     EXPECT_TRUE(ObjRef(glider).alive());
     EXPECT_TRUE(listed(glider));

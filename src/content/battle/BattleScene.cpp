@@ -145,8 +145,9 @@ void buildBattle(World& w) {
     buildDropManagers(w, battle);
     linkHeroes(w, gm);
 
-    // The dimmed layer of the pause and result windows, above everything else; shown by them.
-    Object& pause = w.create("GameManager.PauseCanvas", &ui);
+    // The dimmed layer of the pause and result windows, over the whole HUD (the pause button
+    // and whatever the run puts up later) so that all of it reads as out of reach; shown by them.
+    Object& pause = w.create("GameManager.PauseCanvas");
     pause.scale = {0, 0, 0};
     addPanel(pause, {kCanvasWidth, kCanvasHeight}, kDim);
     gm.PauseCanvas = ObjRef(pause);

@@ -108,9 +108,12 @@ void buildHeroes(World& w, Object& battleCanvas, Object& uiCanvas) {
                                    if (HeroSwap* t = World::current().instance<HeroSwap>()) t->ChangeButton();
                                });
     button.get<Button>()->name = "TotchChange.ChangeButton";
-    addPicture(w, button, "button_swap");
+    button.get<Button>()->answer(Action::Swap);
+    Picture& icon = addPicture(w, button, "button_swap");
+    // The cooldown cover takes the round icon's outline: no dark corners around it.
     auto& mask = w.create("TotchChange.Mask", &button).add<FillMask>();
-    mask.size = {kSwapSize, kSwapSize};
+    mask.size = icon.size;
+    mask.shape = icon.sprite;
     swap.Mask = &mask;
 }
 

@@ -3,13 +3,14 @@
 #include "content/battle/WindowParts.h"
 #include "content/common/Build.h"
 #include "flow/PauseWindow.h"
+#include "platform/Keys.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
 
 namespace qb::content::pause_result {
 namespace {
 
-constexpr Vec2 kWindowSize{1080, 1440};   // "panel_xl"
+constexpr Vec2 kWindowSize{1080, 1720};   // "panel_xl", with room for the keys at the foot
 constexpr Vec2 kCloseButton{420, 600};
 constexpr Vec2 kCloseSize{120, 96};
 constexpr float kTitleY = 600;
@@ -19,6 +20,7 @@ constexpr float kMusicY = 80, kEffectsY = -70;
 constexpr float kSliderLabelX = -330, kSliderX = 110;
 constexpr Vec2 kSliderSize{560, 36};
 constexpr float kResumeY = -270, kRetryY = -420, kHomeY = -570;
+constexpr float kKeysY = -660, kKeysLine = 46, kKeysSize = 36, kKeysGap = 16;
 constexpr Vec2 kKnobSize{72, 72};   // "slider_knob" a little larger than natural: a thumb's target
 constexpr Color kSliderFill = Color::rgb(0xf0c060);
 constexpr Color kSliderBack = Color::rgb(0x0c0a1c, 220);
@@ -39,7 +41,23 @@ void buildSideChoice(World& w, Object& window, PauseWindow& pause) {
     Object& cursor = w.create("PauseWindow.Cursor", &row);
     cursor.position = PauseWindow::CursorPosition[0];
     addPicture(w, cursor, "front_marker", kMarkerSize);
+    // The chosen side's button framed too; the frame rides on the marker.
+    const Vec3 above = PauseWindow::CursorPosition[0];
+    addOutline(w, cursor, "PauseWindow.Cursor.Frame", {0, -above.y}, kSmallButton, 8, kHeading);
     pause.Cursor = ObjRef(cursor);
+}
+
+// The keyboard's keys, one to a line under the buttons: the keys end and their use begins at
+// the middle.
+void buildKeyHelp(World& w, Object& window) {
+    const bool english = w.text().language() == Language::English;
+    float y = kKeysY;
+    for (const KeyHelp& k : kKeyHelp) {
+        addLabel(w, window, "PauseWindow.Keys", k.keys, {-kKeysGap, y}, kKeysSize, kHeading).align = Align::Right;
+        addLabel(w, window, "PauseWindow.KeyUse", english ? k.english : k.japanese, {kKeysGap, y}, kKeysSize, kText)
+            .align = Align::Left;
+        y -= kKeysLine;
+    }
 }
 
 Ref<Slider> buildSlider(World& w, Object& window, const char* name, const char* caption, float y,
@@ -75,11 +93,15 @@ Object& buildPauseWindow(World& w, Object& layer) {
     pause.SEslider = buildSlider(w, window, "PauseWindow.SEslider", "Pause.Effects", kEffectsY, pause,
                                  &PauseWindow::SEOnValueChanged);
     addCaptionButton(w, window, "PauseWindow.PushResume", {0, kResumeY}, "button_rect", kRectButton,
-                     text(w, "Pause.Resume"), handler(pause, &PauseWindow::PushResume));
+                     text(w, "Pause.Resume"), handler(pause, &PauseWindow::PushResume))
+        .get<Button>()
+        ->answer(Action::Pause)
+        .answer(Action::Confirm);
     addCaptionButton(w, window, "PauseWindow.PushRetry", {0, kRetryY}, "button_rect", kRectButton,
                      text(w, "Pause.Retry"), handler(pause, &PauseWindow::PushRetry));
     addCaptionButton(w, window, "PauseWindow.PushBackHome", {0, kHomeY}, "button_rect", kRectButton,
                      text(w, "Pause.Home"), handler(pause, &PauseWindow::PushBackHome));
+    buildKeyHelp(w, window);
     return window;
 }
 

@@ -76,10 +76,14 @@ void buildPauseAndResult(World& w, Object& uiCanvas) {
     Object& pause = addButton(w, uiCanvas, "GameManager.PushPause", kPauseButton,
                               {kPauseButtonSize, kPauseButtonSize}, handler(*gm, &RunManager::PushPause));
     addPicture(w, pause, "button_pause", {kPauseButtonSize, kPauseButtonSize});
+    // Losing the window's focus pauses as this button would.
+    pause.get<Button>()->answer(Action::Pause).answer(Action::FocusLost);
 
-    // Presses beside the windows stop at the dimmed layer: nothing under it (the swap button)
-    // may act while the run stands still.
-    addButton(w, *layer, "GameManager.PauseCanvas.Backdrop", {0, 0}, {kCanvasWidth, kCanvasHeight}, {});
+    // Presses and keys beside the windows stop at the dimmed layer: nothing under it (the swap
+    // button) may act while the run stands still.
+    addButton(w, *layer, "GameManager.PauseCanvas.Backdrop", {0, 0}, {kCanvasWidth, kCanvasHeight}, {})
+        .get<Button>()
+        ->modal = true;
 
     gm->PauseWindowPrefab = ObjRef(buildPauseWindow(w, *layer));
     gm->ResaultWindowPrefab = ObjRef(buildResultWindow(w, *layer));

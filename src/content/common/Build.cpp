@@ -33,6 +33,22 @@ Label& addLabel(World& w, Object& parent, std::string_view name, std::string_vie
     return l;
 }
 
+void addOutline(World& w, Object& parent, std::string_view name, Vec2 center, Vec2 size, float thickness,
+                Color color) {
+    const Vec2 half{(size.x + thickness) / 2, (size.y + thickness) / 2};
+    const struct {
+        Vec2 at, size;
+    } bars[] = {{{0, half.y}, {size.x + 2 * thickness, thickness}},
+                {{0, -half.y}, {size.x + 2 * thickness, thickness}},
+                {{-half.x, 0}, {thickness, size.y}},
+                {{half.x, 0}, {thickness, size.y}}};
+    for (const auto& bar : bars) {
+        Object& o = w.create(name, &parent);
+        o.position = {center.x + bar.at.x, center.y + bar.at.y, 0};
+        addPanel(o, bar.size, color);
+    }
+}
+
 Object& addButton(World& w, Object& parent, std::string_view name, Vec2 position, Vec2 size,
                   InplaceFunction<void()> onClick) {
     Object& o = w.create(name, &parent);

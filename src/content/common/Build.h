@@ -33,6 +33,10 @@ struct Text {
 };
 void addTexts(World& w, std::span<const Text> texts);
 
+// A frame of four bars around a `size` box centred at `center` (the chosen one of a row).
+void addOutline(World& w, Object& parent, std::string_view name, Vec2 center, Vec2 size, float thickness,
+                Color color);
+
 // The program-wide objects every scene may start with (cover, music, effects, leaderboard); a
 // second copy removes itself, so each scene can build them.
 void buildPersistentServices(World& w);

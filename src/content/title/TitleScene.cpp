@@ -29,6 +29,8 @@ void buildLanguageButtons(World& w, Object& panel) {
     }
     Object& cursor = w.create("ChooseLanguage.Cursor", &holder);
     addPicture(w, cursor, "front_marker", {90, 60});
+    // The marker's button framed as well, so the choice reads at a glance; both move together.
+    addOutline(w, cursor, "ChooseLanguage.Cursor.Frame", {0, -110}, {270, 160}, 10, Color::rgb(0xf0c060));
     choose.Cursor = cursor;
 }
 
@@ -43,6 +45,7 @@ Object& buildLanguagePanel(World& w, Object& canvas, TitleManager& title) {
                               [t = Ref<TitleManager>(&title)] {
                                   if (auto* m = t.get()) m->LoadHome();
                               });
+    start.get<Button>()->answer(Action::Confirm);
     addPicture(w, start, "button_rect", {560, 175});
     addLabel(w, start, "LoadHome.Label", "START", {0, 0}, 72, Color::rgb(0x2a1606));
     return panel;

@@ -81,7 +81,7 @@ void HeadlessRenderer::drawImage(const Image& src, const Placement& p, Color tin
     const float ex = std::abs(c) * hw + std::abs(s) * hh, ey = std::abs(s) * hw + std::abs(c) * hh;
     const int x0 = std::max(0, int(std::floor(cx - ex))), x1 = std::min(frame_.width, int(std::ceil(cx + ex)));
     const int y0 = std::max(0, int(std::floor(cy - ey))), y1 = std::min(frame_.height, int(std::ceil(cy + ey)));
-    const float toTexX = src.width / (2 * hw), toTexY = src.height / (2 * hh);
+    const float toTexX = src.width / (2 * hw), toTexY = src.height * std::clamp(p.keepTop, 0.0f, 1.0f) / (2 * hh);
     for (int py = y0; py < y1; ++py) {
         const float dy = cy - (py + 0.5f);   // upward
         for (int px = x0; px < x1; ++px) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -72,8 +73,11 @@ void SdlRenderer::draw(SDL_Texture* texture, const Placement& p, Color tint) {
     SDL_SetTextureAlphaMod(texture, tint.a);
     Vec2 topLeft = box_.toPixels({p.center.x - p.size.x / 2, p.center.y + p.size.y / 2});
     SDL_FRect dst{topLeft.x, topLeft.y, p.size.x * box_.scale, p.size.y * box_.scale};
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Rect src{0, 0, w, std::max(1, int(std::lround(h * std::clamp(p.keepTop, 0.0f, 1.0f))))};
     // SDL turns clockwise on screen; the canvas counts counterclockwise.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -p.rotation, nullptr,
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -p.rotation, nullptr,
                       p.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 

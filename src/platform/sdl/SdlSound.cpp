@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +16,15 @@ namespace {
 
 int mixVolume(float v) { return int(std::lround(v * MIX_MAX_VOLUME)); }
 
+// Without a sound card alsa-lib writes a page of its own errors before SDL gives up on it; the
+// game says once itself that it runs silent. SDL loads the same libasound, so this handler is
+// the one its ALSA driver reports through.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 SdlSound::SdlSound() {
+    snd_lib_error_set_handler(quietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::cerr << "quellbarrow: no audio (" << SDL_GetError() << "), running without sound\n";
         return;

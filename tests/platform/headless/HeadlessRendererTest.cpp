@@ -145,6 +145,20 @@ TEST(HeadlessRenderer, RotationAndMirrorPlaceTheQuadrants) {
     }
 }
 
+// A cover filling from the top draws the sprite's top rows only, stretched over its placement.
+TEST(HeadlessRenderer, KeepTopDrawsOnlyTheTopOfTheSprite) {
+    SpriteBank sprites;
+    int id = sprites.add("quadrants", quadrants()).id;
+    HeadlessRenderer r(sprites, nullptr);
+    r.beginFrame(Color::rgb(0));
+    Placement p = at({0, 0}, {200, 200});
+    p.keepTop = 0.5f;
+    r.drawSprite(id, p, Color{});
+    EXPECT_EQ(pixelAt(r.frame(), {-50, 50}), kRed);
+    EXPECT_EQ(pixelAt(r.frame(), {-50, -50}), kRed) << "the bottom half is the top row stretched";
+    EXPECT_EQ(pixelAt(r.frame(), {50, -50}), kGreen);
+}
+
 TEST(HeadlessRenderer, TurnedRectangleCoversItsTurnedArea) {
     SpriteBank sprites;
     int id = sprites.add("white", Image(1, 1, kWhite)).id;
