@@ -33,6 +33,7 @@ void registerContent(World& w) {
     registerDropTemplates(w);
     registerTitleScene(w);
     registerHomeScene(w);
+    registerTutorialTemplate(w);
     registerBattleScene(w);
 }
 

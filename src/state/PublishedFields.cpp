@@ -120,6 +120,7 @@ std::vector<PublishedField> makeTable() {
         field("MissionManager.Mission1Condition", "",                   AT(progress.stageMissionTargets), kCount),
         field("MissionManager.Mission2Condition", "",                   AT(progress.killMissionTargets), kCount),
         field("MissionManager.Mission3Condition", "",                   AT(progress.coinMissionTargets), kCount),
+        field("StatusUpButton.NeedCoin",       "",                      AT(progress.upgradePrices),    kCount),
         field("HomeManager.ReviewReady",       "ReviewReady",           AT(progress.reviewDue),        kFlag),
         field("QuitReword.endtime",            "endtime",               AT(progress.away.readyAt),     kDate),
         field("QuitReword.setleavingtime",     "setleavingtime",        AT(progress.away.duration),    {0, 4}),
