@@ -21,7 +21,7 @@ Object& buildChoiceWindow(World& w, Object& canvas, AwayReward& away) {
     for (int i = 0; i < 5; ++i)
         addKeyButton(w, window, indexed("QuitReword.SetButton", i), {0, 190 - i * 150.0f}, "button_rect", kDuration,
                      kDurations[i], handler(away, &AwayReward::SetButton, i));
-    addKeyButton(w, window, "QuitReword.leavingwindow.CloseWindow", {400, 430}, "button_small", {120, 96}, "Common.Close",
+    addKeyButton(w, window, "QuitReword.leavingwindow.CloseWindow", {420, 480}, "button_small", {110, 90}, "Common.Close",
                  handler(away, &AwayReward::CloseWindow), kTextSize);
     return window;
 }
@@ -40,7 +40,7 @@ Object& buildCollectWindow(World& w, Object& canvas, AwayReward& away) {
     away.Mask = ObjRef(mask);
     addKeyButton(w, window, "QuitReword.GetButton", {0, -200}, "button_rect", {560, 150}, "Away.Collect",
                  handler(away, &AwayReward::GetButton));
-    addKeyButton(w, window, "QuitReword.Getwindow.CloseWindow", {400, 430}, "button_small", {120, 96}, "Common.Close",
+    addKeyButton(w, window, "QuitReword.Getwindow.CloseWindow", {420, 480}, "button_small", {110, 90}, "Common.Close",
                  handler(away, &AwayReward::CloseWindow), kTextSize);
     return window;
 }

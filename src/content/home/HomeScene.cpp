@@ -40,9 +40,9 @@ void buildTopBar(World& w, Object& canvas, HomeManager& home, WindowTabs& tabs) 
                             {x + 180, 0}, kTextSize, kText);
         (i == 0 ? home.HaveCoinText : home.HaveMasekiText) = Ref<Label>(l);
     }
-    addKeyButton(w, bar, "HomeManager.ShowRanking", {300, 0}, "button_small", {230, 110}, "Home.Ranking",
+    addKeyButton(w, bar, "HomeManager.ShowRanking", {285, 0}, "button_small", {230, 110}, "Home.Ranking",
                  handler(home, &HomeManager::ShowRanking), kSmallSize);
-    addKeyButton(w, bar, "UIController.OpenWindow(5)", {510, 0}, "button_small", {170, 110}, "Home.Options",
+    addKeyButton(w, bar, "UIController.OpenWindow(5)", {505, 0}, "button_small", {200, 110}, "Home.Options",
                  handler(tabs, &WindowTabs::OpenWindow, kOptionsWindow), kSmallSize);
 }
 
