@@ -53,6 +53,15 @@ bool Autoplay::pressButton(const char* name) {
     return true;
 }
 
+bool Autoplay::quickTap(const char* name) {
+    Button* b = s_.world().findButton(name);
+    if (!b || !shown(&b->object())) return false;
+    release();
+    s_.world().input().pointerDown(b->object().worldPosition());
+    s_.world().input().pointerUp(b->object().worldPosition());
+    return true;
+}
+
 void Autoplay::release() {
     if (dragging_) s_.world().input().pointerUp(s_.world().input().pointer().position);
     dragging_ = false;
@@ -76,15 +85,20 @@ void Autoplay::beforeFrame() {
         return;
     }
     if (scene == "Home") {
+        if (home_) {
+            playHome();
+            return;
+        }
         pressButton(("StageClick[" + std::to_string(stage_) + "].Click").c_str());
         wait_ = 30;
         return;
     }
     if (scene != "Battle") return;
-    if (pressButton("Tutrial.CloseButton")) return;
+    // Time stands still while the tutorial is shown: its pages are turned one quick tap a frame.
+    if (quickTap("Tutrial.EndButton") || quickTap("Tutrial.NextButton")) return;
     if (qb::session(s_.world()).run.state == GameState::Clear) {
         release();
-        if (pressButton("ResaultWindow.PushRetry")) wait_ = 30;
+        if (pressButton(home_ ? "ResaultWindow.PushBackHome" : "ResaultWindow.PushRetry")) wait_ = 30;
         return;
     }
     if (qb::session(s_.world()).run.state == GameState::Play) playBattle();
