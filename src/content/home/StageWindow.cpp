@@ -30,7 +30,7 @@ Object& buildStageWindow(World& w, Object& area, HomeManager& home) {
                                kHeading);
         home.HiScoreText[size_t(stage)] = Ref<Label>(best);
         Object& mask = w.create("StageClick.Mask", &button);
-        addPanel(mask, {kStageButton.x - 24, kStageButton.y - 24}, Color::rgb(0x000000, 170));
+        addPanel(mask, {kStageButton.x - 24, kStageButton.y - 24}, Color::rgb(0x06040e, 236));
         addIcon(w, mask, "icon_lock", {-250, 0}, 96);
         addText(w, mask, "StageClick.Lock", "Home.Locked", {40, 0}, 56, Color::rgb(0xc0c0c0));
         auto& click = button.add<StageClick>();
