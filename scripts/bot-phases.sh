@@ -3,7 +3,7 @@
 # visits home (upgrades bought between runs). Usage: scripts/bot-phases.sh [STAGE] [SESSIONS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-exe=build/src/app/quellbarrow
+exe=${QB_EXE:-build/src/app/quellbarrow}   # a copy keeps a long measurement safe from rebuilds
 stage=${1:-0}
 sessions=${2:-20}
 work=$(mktemp -d)
@@ -14,7 +14,7 @@ for mode in retry home; do
     for seed in $(seq 1 "$sessions"); do
         echo "$seed"
     done | xargs -P 4 -I{} sh -c "$exe --headless --data $work/$mode-{} --seed {} --clock 2030-01-02T03:04:05Z \
-        --autoplay --stage $stage --seconds 3600 $extra | tail -n 1 > $work/$mode-{}.json"
+        --autoplay --stage $stage --seconds 3600 $extra 2>/dev/null | tail -n 1 > $work/$mode-{}.json"
     python3 - "$work" "$mode" <<'PY'
 import glob, json, sys
 work, mode = sys.argv[1], sys.argv[2]

@@ -175,4 +175,19 @@ TEST_F(Home, AClockSetBackGrantsNothingEarly) {
                     "expect QuitReword.getcoin >= 9\nexpect PlayerStatus.Havecoin == 0\n");
 }
 
+// The options: volumes saved as they move, the language applied to the shown texts at once, the
+// outside links and the leaderboards through the platform's services.
+TEST_F(Home, OptionsApplyAtOnceAndAreKept) {
+    playThenRestart(0, "",
+                    "click HomeManager.ShowRanking\nclick UIController.OpenWindow(5)\nrun 0.1\n"
+                    "expect text:Home.OptionsWindow.Heading == \"設定\"\nslide OptionManager.BGMslider 0\n"
+                    "slide OptionManager.SEslider 1\nexpect AudioManager.AudioVolume == 0\n"
+                    "click OptionManager.OpenLanguage\nclick ChooseLanguage.ChangePosiButton(1)\n"
+                    "click OptionManager.CloseLanguage\nexpect text:Home.OptionsWindow.Heading == \"OPTIONS\"\n"
+                    "expect text:StageClick.Lock == \"LOCKED\"\nclick OptionManager.OpenLinkPrivacyPolicy\n"
+                    "expect services == [\"boards\", \"open:https://quellbarrow.example/privacy\"]\n",
+                    "expect AudioManager.AudioVolume == 0\nexpect AudioManager.SEVolume == 1\n"
+                    "expect ChooseLanguage.Language == 1\n");
+}
+
 }  // namespace
