@@ -190,4 +190,37 @@ TEST_F(Home, OptionsApplyAtOnceAndAreKept) {
                     "expect ChooseLanguage.Language == 1\n");
 }
 
+// Only the stages not yet open wear their lock; the wallet and the best scores are shown; the
+// marching heroes trade rows at every press of their swap button.
+TEST_F(Home, TheScreenShowsTheWalletTheBestScoresAndOnlyTheLocksThatApply) {
+    struct Lock {
+        int openStage;
+        const char* masks;   // expectations of the four stage buttons' locks
+    };
+    const Lock cases[] = {
+        {0, "[0, 0, 0] [1, 1, 1] [1, 1, 1] [1, 1, 1]"},
+        {2, "[0, 0, 0] [0, 0, 0] [0, 0, 0] [1, 1, 1]"},
+    };
+    for (const Lock& c : cases) {
+        std::string lines = "set GameManager.OpenStage " + std::to_string(c.openStage) +
+                            "\nset PlayerStatus.Havecoin 4321\nset PlayerStatus.HaveMaseki 7\n"
+                            "set GameManager.HiScore [1500, 20, 0, 3]\nscene Home\nrun 0.6\n"
+                            "expect text:HomeManager.HaveCoinText == \"4321\"\n"
+                            "expect text:HomeManager.HaveMasekiText == \"7\"\n"
+                            "expect text:HomeManager.HiScoreText(0) == \"1500\"\n"
+                            "expect text:HomeManager.HiScoreText(3) == \"3\"\n";
+        std::string masks = c.masks;
+        for (int stage = 0; stage < 4; ++stage)
+            lines += "expect scale:StageClick[" + std::to_string(stage) + "].Mask == " +
+                     masks.substr(size_t(stage) * 10, 9) + "\n";
+        Outcome r = script(lines);
+        EXPECT_EQ(r.exitCode, 0) << c.openStage << r.out;
+    }
+    Outcome swap = script("set GameManager.PlayCountTotal 3\nscene Home\nrun 0.6\n"
+                          "expect pos:Home.Hero == [-60, 500, 0]\nexpect pos:Home.Hero1 == [60, 300, 0]\n"
+                          "click HomeTotchChange.ChangeButton\nexpect pos:Home.Hero == [-60, 300, 0]\n"
+                          "click HomeTotchChange.ChangeButton\nexpect pos:Home.Hero1 == [60, 300, 0]\n");
+    EXPECT_EQ(swap.exitCode, 0) << swap.out;
+}
+
 }  // namespace

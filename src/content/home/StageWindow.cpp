@@ -29,7 +29,7 @@ Object& buildStageWindow(World& w, Object& area, HomeManager& home) {
         Label& best = addLabel(w, button, indexed("HomeManager.HiScoreText", stage), "0", {230, -20}, kTextSize,
                                kHeading);
         home.HiScoreText[size_t(stage)] = Ref<Label>(best);
-        Object& mask = w.create("StageClick.Mask", &button);
+        Object& mask = w.create("StageClick[" + std::to_string(stage) + "].Mask", &button);
         addPanel(mask, {kStageButton.x - 24, kStageButton.y - 24}, Color::rgb(0x06040e, 236));
         addIcon(w, mask, "icon_lock", {-250, 0}, 96);
         addText(w, mask, "StageClick.Lock", "Home.Locked", {40, 0}, 56, Color::rgb(0xc0c0c0));
