@@ -1,5 +1,7 @@
 #include "heroes/HomeHeroSwap.h"
 
+#include "heroes/HomeHeroGuns.h"
+
 #include "services/SoundEffects.h"
 
 namespace qb {
@@ -17,6 +19,8 @@ void HomeHeroSwap::setPosi() {
 void HomeHeroSwap::ChangeButton() {
     nowFrontChara = 1 - nowFrontChara;
     setPosi();
+    if (HomeFirstHeroGun* g = playerShot.get()) g->HomeChangeShot();
+    if (HomeSecondHeroGun* g = PlayerShot1.get()) g->HomeChangeShot();
     SoundEffects::battlese(9);
 }
 

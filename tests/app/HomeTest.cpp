@@ -216,9 +216,16 @@ TEST_F(Home, TheScreenShowsTheWalletTheBestScoresAndOnlyTheLocksThatApply) {
         Outcome r = script(lines);
         EXPECT_EQ(r.exitCode, 0) << c.openStage << r.out;
     }
-    Outcome swap = script("set GameManager.PlayCountTotal 3\nscene Home\nrun 0.6\n"
+    // They fire silently as in battle from their rows, and a speed bought here shows at the next
+    // volley.
+    Outcome swap = script("set GameManager.PlayCountTotal 3\nset PlayerStatus.Havecoin 40\nscene Home\nrun 0.6\n"
                           "expect pos:Home.Hero == [-60, 500, 0]\nexpect pos:Home.Hero1 == [60, 300, 0]\n"
-                          "click HomeTotchChange.ChangeButton\nexpect pos:Home.Hero == [-60, 300, 0]\n"
+                          "dump sounds\nrun 1\nexpect sounds == []\nexpect HomePlayerShot.Frontbulletstock > 0\n"
+                          "expect HomePlayerShot1.Frontbulletstock == 0\nexpect HomePlayerShot.atkspeed > 0.4975\n"
+                          "click UIController.OpenWindow(1)\nclick StatusUpButton.AtkSpeedUP(0)\nrun 0.6\n"
+                          "expect HomePlayerShot.atkspeed < 0.4975\n"
+                          "click HomeTotchChange.ChangeButton\nexpect pos:Home.Hero == [-60, 300, 0]\nrun 0.7\n"
+                          "expect HomePlayerShot1.Frontbulletstock > 0\n"
                           "click HomeTotchChange.ChangeButton\nexpect pos:Home.Hero1 == [60, 300, 0]\n");
     EXPECT_EQ(swap.exitCode, 0) << swap.out;
 }

@@ -5,6 +5,7 @@
 #include "content/home/HomeParts.h"
 #include "flow/ScreenCover.h"
 #include "heroes/HeroAnimation.h"
+#include "heroes/HomeHeroGuns.h"
 #include "heroes/HomeHeroSwap.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
@@ -12,6 +13,8 @@
 #include "progression/WindowTabs.h"
 
 namespace qb::content {
+
+const char* heroBulletPath(int kind);   // battle/HeroTemplates.cpp
 
 namespace home {
 namespace {
@@ -99,6 +102,17 @@ void buildHome(World& w) {
     Object& hero0 = buildHero(w, heroes, 0);
     Object& hero1 = buildHero(w, heroes, 1);
     swap.charaObject = {ObjRef(hero0), ObjRef(hero1)};
+    auto& gun0 = hero0.add<HomeFirstHeroGun>();
+    auto& gun1 = hero1.add<HomeSecondHeroGun>();
+    HeroGun* guns[2] = {&gun0, &gun1};
+    for (int h = 0; h < 2; ++h) {
+        guns[h]->Frontbulletprefab = w.findTemplate(heroBulletPath(2 * h));
+        guns[h]->Backbulletprefab = w.findTemplate(heroBulletPath(2 * h + 1));
+    }
+    gun0.swap = Ref<HomeHeroSwap>(swap);
+    gun1.swap = Ref<HomeHeroSwap>(swap);
+    swap.playerShot = Ref<HomeFirstHeroGun>(gun0);
+    swap.PlayerShot1 = Ref<HomeSecondHeroGun>(gun1);
     Object& swapButton = addButton(w, canvas, "HomeTotchChange.ChangeButton", kSwapButton, {150, 150},
                                    handler(swap, &HomeHeroSwap::ChangeButton));
     addPicture(w, swapButton, "button_swap", {150, 150});
