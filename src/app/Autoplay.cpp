@@ -43,7 +43,7 @@ Vec2 halfOf(const Object& o) {
 
 }  // namespace
 
-Autoplay::Autoplay(Session& session, int stage) : s_(session), stage_(stage) {
+Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_(stage), home_(home) {
     int& open = qb::session(s_.world()).progress.openStage;
     open = std::max(open, stage_);
 }
@@ -55,6 +55,15 @@ bool Autoplay::pressButton(const char* name) {
     tapAt_ = b->object().worldPosition();
     s_.world().input().pointerDown(tapAt_);
     tapping_ = true;
+    return true;
+}
+
+bool Autoplay::quickTap(const char* name) {
+    Button* b = s_.world().findButton(name);
+    if (!b || !shown(&b->object())) return false;
+    release();
+    s_.world().input().pointerDown(b->object().worldPosition());
+    s_.world().input().pointerUp(b->object().worldPosition());
     return true;
 }
 
@@ -81,17 +90,23 @@ void Autoplay::beforeFrame() {
         return;
     }
     if (scene == "Home") {
+        if (home_) {
+            playHome();
+            return;
+        }
         pressButton(("StageClick[" + std::to_string(stage_) + "].Click").c_str());
         wait_ = 30;
         return;
     }
     if (scene != "Battle") return;
-    if (pressButton("Tutrial.CloseButton")) return;
+    // Time stands still while the tutorial is shown: its pages are turned one quick tap a frame.
+    if (quickTap("Tutrial.EndButton") || quickTap("Tutrial.NextButton")) return;
     if (qb::session(s_.world()).run.state == GameState::Clear) {
         release();
-        // The first run of a fresh install is on the first stage: the bot goes home for its own.
+        // The first run of a fresh install is on the first stage: the bot goes home for its own, and
+        // with --home it goes home after every run.
         const bool own = qb::session(s_.world()).run.stage == stage_;
-        if (pressButton(own ? "ResaultWindow.PushRetry" : "ResaultWindow.PushBackHome")) wait_ = 30;
+        if (pressButton(own && !home_ ? "ResaultWindow.PushRetry" : "ResaultWindow.PushBackHome")) wait_ = 30;
         return;
     }
     if (qb::session(s_.world()).run.state == GameState::Play) playBattle();

@@ -1,6 +1,7 @@
 #pragma once
 #include <unordered_map>
 
+#include "app/Json.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 
@@ -11,13 +12,15 @@ class Session;
 // A player for soak runs and benchmarks. It sees the field (positions of heroes, monsters and
 // enemy bullets) but acts only through the pointer and named buttons, as a person would: it opens
 // a battle on its stage, drags the heroes out of harm's way and under the monsters, swaps when the
-// other hero stands safer, and presses retry at the result window.
+// other hero stands safer, and presses retry at the result window. With `home` it goes home from
+// the result window instead and plays there like a patient player before the next run.
 class Autoplay {
 public:
     // Opens its stage in the session, so its button can be pressed; the result window saves it
     // with the other run totals, so a bot's data folder keeps it open.
-    Autoplay(Session& session, int stage);
+    Autoplay(Session& session, int stage, bool home = false);
     void beforeFrame();   // decides this frame's input
+    Json homeReport() const;   // what it collected and bought at home
 
 private:
     struct Threat {
@@ -25,7 +28,13 @@ private:
         Vec2 half;   // half extents of its trigger box
     };
     bool pressButton(const char* name);   // true when it is live and was tapped
+    bool quickTap(const char* name);      // down and up within one frame
     void playBattle();
+    void playHome();
+    bool showTab(int window);             // presses the tab unless its window is shown
+    bool awayReward();
+    bool collect();
+    bool spend();
     void collectThreats();
     float proximity(float x, float y, float from, float to) const;
     float danger(float x, float y) const;
@@ -36,6 +45,9 @@ private:
 
     Session& s_;
     int stage_;
+    bool home_;
+    std::unordered_map<std::string, int> bought_;   // upgrade line name -> levels bought
+    int awayCoins_ = 0, missionGems_ = 0, freeGems_ = 0, gemTrades_ = 0;
     int wait_ = 0;   // frames to leave the pointer alone after a tap
     bool tapping_ = false;   // a button is held down for this frame
     Vec2 tapAt_;

@@ -34,6 +34,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--home") {
+            o.homeBetweenRuns = true;
         } else if (a == "--stage") {
             auto d = number({0, 3, true});
             if (!d) return std::nullopt;
@@ -97,7 +99,7 @@ Usage:
       (stick or pad moves, A swaps, Start pauses). The game pauses when the window loses focus;
       its size and place are kept in window.txt in the data folder.
   quellbarrow --headless [options] --script FILE|-
-  quellbarrow --headless [options] --autoplay [--stage N] [--seconds S]
+  quellbarrow --headless [options] --autoplay [--stage N] [--seconds S] [--home]
       Runs the same scenes without a window and ends with a one-line JSON summary.
       With --wav FILE it also writes what the run sounded like.
 
@@ -111,6 +113,8 @@ Options:
   --autoplay     a bot plays battles back to back through the pointer and the buttons
   --stage N      the stage index 0-3 the bot plays (default 0)
   --seconds S    how long the bot plays, in simulated seconds, 0 to {seconds} (default 600)
+  --home         between runs the bot goes home: it collects the away reward, missions and free
+                 gems, trades gems for coins and buys upgrades, then starts the next run
   --wav FILE     headless: write the run's sound, effects and music mixed as the window plays
                  them, to a 16-bit stereo 44100 Hz WAV file
   --verbose      write the game's debug log (developer notes) to standard error

@@ -18,6 +18,7 @@ struct Options {
     std::optional<std::string> script;  // file, or "-" for standard input
     std::optional<std::string> wav;     // headless: write what the run sounded like here
     bool autoplay = false;
+    bool homeBetweenRuns = false;   // the bot goes home after each run, collects and upgrades
     int stage = 0;
     double seconds = 600;
 };

@@ -23,10 +23,12 @@ bool soundFileWritable(const qb::app::Session& session) {
 int runAutoplay(const qb::app::Options& o) {
     qb::app::Session session(o);
     if (!soundFileWritable(session)) return 2;
-    qb::app::Autoplay bot(session, o.stage);
+    qb::app::Autoplay bot(session, o.stage, o.homeBetweenRuns);
     session.beforeFrame = [&bot] { bot.beforeFrame(); };
     session.runSeconds(o.seconds);
-    std::cout << session.summary().dump() << std::endl;
+    qb::app::Json summary = session.summary();
+    if (o.homeBetweenRuns) summary.members.front().second.add("home", bot.homeReport());
+    std::cout << summary.dump() << std::endl;
     return 0;
 }
 

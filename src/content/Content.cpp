@@ -35,6 +35,7 @@ void registerContent(World& w) {
     registerBoards(w);
     registerTitleScene(w);
     registerHomeScene(w);
+    registerTutorialTemplate(w);
     registerBattleScene(w);
 }
 

@@ -7,8 +7,8 @@
 namespace qb {
 
 void StageClick::awake() {
-    if (stagenum == 0) return;   // the first stage is always open
-    setShown(Mask, game().progress.openStage < stagenum);
+    // The first stage is always open.
+    setShown(Mask, stagenum != 0 && game().progress.openStage < stagenum);
 }
 
 void StageClick::Click() {

@@ -11,7 +11,9 @@
 namespace qb {
 
 // Upgrades bought on the home screen reach the next battle: the intervals are read once here.
-void HeroGun::start() {
+void HeroGun::start() { readIntervals(); }
+
+void HeroGun::readIntervals() {
     const size_t h = size_t(data_.hero);
     atkspeed = data_.frontBase + float(game().progress.frontSpeed[h]) * kSpeedStep;
     magicspeed = data_.backBase + float(game().progress.backSpeed[h]) * kSpeedStep;
@@ -20,7 +22,7 @@ void HeroGun::start() {
 void HeroGun::StartShot() { ChangeShot(); }
 
 void HeroGun::ChangeShot() {
-    const int front = game().heroes.front;
+    const int front = frontHero();
     if (front != 0 && front != 1) return;
     EndShot();
     if (front == data_.hero) startSequence("AutoShotFront", AutoShotFront());
@@ -82,7 +84,8 @@ void HeroGun::fire(bool front, float angle, float speed, float dx) {
 
 Sequence HeroGun::AutoShotFront() {
     for (;;) {
-        SoundEffects::battlese(5);
+        beforeVolley();
+        if (volleySound()) SoundEffects::battlese(5);
         const int level = game().progress.frontShots[size_t(data_.hero)];
         if (level >= 1 && level <= int(data_.volleys.size()))
             for (const GunShot& s : data_.volleys[size_t(level - 1)]) fire(true, s.angle, data_.frontSpeed, s.dx);
@@ -92,6 +95,7 @@ Sequence HeroGun::AutoShotFront() {
 
 Sequence HeroGun::AutoShotBack() {
     for (;;) {
+        beforeVolley();
         // The count is read afresh at every bullet: an upgrade lands mid-burst.
         for (int o = 0; o < game().progress.backShots[size_t(data_.hero)]; ++o) {
             const float r = world().random().real(-data_.backSpread, data_.backSpread);

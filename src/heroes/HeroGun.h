@@ -62,6 +62,12 @@ public:
 
 protected:
     explicit HeroGun(const GunData& data) : data_(data) {}
+    // What the home screen's copies change: who stands in front, the volley's sound, and the
+    // intervals read afresh before every volley and burst.
+    virtual int frontHero() const { return game().heroes.front; }
+    virtual bool volleySound() const { return true; }
+    virtual void beforeVolley() {}
+    void readIntervals();
     // The first free bullet of the pool, or nullptr.
     Object& createBullet(const Template& t, float q, Vec3 posi);
     Object* canvas() const;

@@ -7,6 +7,7 @@
 #include "heroes/SecondHeroGun.h"
 #include "heroes/HeroLevels.h"
 #include "heroes/HeroSwap.h"
+#include "heroes/HomeHeroGuns.h"
 #include "platform/Pools.h"
 #include "platform/Registry.h"
 #include "state/SingleInstance.h"
@@ -29,12 +30,18 @@ void addGunPool(const std::string& name, ObjectPool HeroGun::*list) {
 }
 
 template <class Gun>
-void addGunFields() {
+void addGunInstanceFields() {
     auto& f = InstanceFields::instance();
     f.add<Gun, float>("atkspeed", &Gun::atkspeed);
     f.add<Gun, float>("magicspeed", &Gun::magicspeed);
     f.add<Gun, ObjectPool>("Frontbulletstock", &Gun::Frontbulletstock);
     f.add<Gun, ObjectPool>("Backbulletstock", &Gun::Backbulletstock);
+}
+
+// The battle guns' pools are counted in the summaries too (the home guns' pools count with them).
+template <class Gun>
+void addGunFields() {
+    addGunInstanceFields<Gun>();
     const std::string cls = Gun::kClassName;
     addGunPool<Gun>(cls + ".Frontbulletstock", &HeroGun::Frontbulletstock);
     addGunPool<Gun>(cls + ".Backbulletstock", &HeroGun::Backbulletstock);
@@ -48,6 +55,8 @@ void registerHeroesFields() {
 
     addGunFields<FirstHeroGun>();
     addGunFields<SecondHeroGun>();
+    addGunInstanceFields<HomeFirstHeroGun>();
+    addGunInstanceFields<HomeSecondHeroGun>();
     auto& inst = InstanceFields::instance();
     inst.add("bulletkind", &HeroBullet::bulletkind);
     inst.add("ATK", &HeroBullet::ATK);

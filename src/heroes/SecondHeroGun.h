@@ -15,6 +15,9 @@ public:
 
     void BackFindBullet(float q, Vec2 vec, Vec3 posi) override;
 
+protected:
+    explicit SecondHeroGun(const GunData& data) : HeroGun(data) {}
+
 private:
     Sequence ReCycling(size_t i, float q, Vec2 vec, Vec3 posi);
     Sequence shotMakeAnimation(float q, Vec2 vec, Vec3 posi);

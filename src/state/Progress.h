@@ -50,6 +50,8 @@ struct Progress {
     std::vector<int> coinMissionTargets{
         500,    1000,   2000,   5000,   10000,  20000,  30000,  50000,  70000,  90000,  110000, 140000,
         170000, 200000, 250000, 300000, 350000, 400000, 450000, 500000, 550000, 600000, 700000};
+    // Price of the next level of each upgrade slot, index 6 * hero + line; not saved.
+    std::vector<int> upgradePrices = std::vector<int>(12, 0);
     bool reviewDue = false;
     // The local leaderboard of each stage, best first: pairs of score and local date
     // (year * 10000 + month * 100 + day), so an entry's two halves are saved together.

@@ -128,6 +128,7 @@ std::vector<PublishedField> makeTable() {
         field("MissionManager.Mission1Condition", "",                   AT(progress.stageMissionTargets), kCount),
         field("MissionManager.Mission2Condition", "",                   AT(progress.killMissionTargets), kCount),
         field("MissionManager.Mission3Condition", "",                   AT(progress.coinMissionTargets), kCount),
+        field("StatusUpButton.NeedCoin",       "",                      AT(progress.upgradePrices),    kCount),
         field("HomeManager.ReviewReady",       "ReviewReady",           AT(progress.reviewDue),        kFlag),
         field("GooglePlay.RankingBoard0",     "RankingBoard0",         AT(progress.boards[0]),        kCount),
         field("GooglePlay.RankingBoard1",     "RankingBoard1",         AT(progress.boards[1]),        kCount),

@@ -37,4 +37,31 @@ TEST_F(Driver, AutoplayOpensAndPlaysTheStageItIsGiven) {
     EXPECT_GE(std::stoi(summary.substr(at + 8)), 3) << summary;
 }
 
+// With --home the bot returns home after each run, collects and buys upgrades through the
+// buttons, and the levels it bought are in the store afterwards.
+TEST_F(Driver, AutoplayAtHomeBuysUpgradesThatAreKept) {
+    Outcome r = exec("--headless --data " + data.string() + " --seed 3 --clock 2030-01-02T03:04:05Z --autoplay "
+                     "--home --seconds 900");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::string summary = r.out.substr(r.out.rfind("{\"summary\""));
+    auto number = [&](const std::string& key) {
+        size_t at = summary.find("\"" + key + "\": ");
+        return at == std::string::npos ? -1 : std::stoi(summary.substr(at + key.size() + 4));
+    };
+    EXPECT_GE(number("runs"), 2) << summary;
+    const int bought = number("FrontATK") + number("FrontShotSpeed") + number("FrontShotNum") + number("BackATK") +
+                       number("BackShotSpeed") + number("BackShotNum");
+    EXPECT_GT(bought, 0) << summary;
+    EXPECT_GE(number("free_gems"), 1) << summary;
+
+    std::ofstream(data / "levels.txt") << "dump PlayerStatus.FrontATK PlayerStatus.FrontShotSpeed PlayerStatus.FrontShotNum "
+                                          "PlayerStatus.BackATK PlayerStatus.BackShotSpeed PlayerStatus.BackShotNum\n";
+    Outcome kept = exec("--headless --data " + data.string() + " --script " + (data / "levels.txt").string());
+    ASSERT_EQ(kept.exitCode, 0) << kept.out;
+    int levels = 0;
+    for (size_t at = kept.out.find('['); at < kept.out.find("summary"); at = kept.out.find('[', at + 1))
+        levels += std::stoi(kept.out.substr(at + 1)) + std::stoi(kept.out.substr(kept.out.find(',', at) + 1));
+    EXPECT_EQ(levels, 12 + bought) << kept.out;
+}
+
 }  // namespace

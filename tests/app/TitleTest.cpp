@@ -85,4 +85,48 @@ expect GameManager.GetScore == 0
     EXPECT_EQ(r.exitCode, 0) << r.out;
 }
 
+
+// The very first run holds its start until the battle tutorial's three pages have been read.
+TEST_F(Driver, TheFirstRunShowsTheBattleTutorialBeforeReady) {
+    Outcome r = script(R"(run 1.1
+click TitleManager.LoadHome
+run 6
+expect Tutrial.alive == true
+expect Tutrial.TutorialType == 2
+expect Tutrial.nowNum == 4
+expect Time.timeScale == 0
+expect GameManager.Gamestate == 0
+click Tutrial.NextButton
+click Tutrial.NextButton
+expect Tutrial.nowNum == 6
+expect scale:Tutrial.NextButton == [0, 0, 0]
+click Tutrial.EndButton
+run 0.1
+expect Tutrial.alive == false
+expect Time.timeScale == 1
+expect GameManager.Gamestate == 0
+run 2.5
+expect GameManager.Gamestate == 1
+)");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+}
+
+// A home tutorial turns its pages and gives the time back when it ends.
+TEST_F(Driver, HomeTutorialsShowTheirPages) {
+    struct Case {
+        int kind, first, presses;
+    };
+    const Case cases[] = {{0, 0, 1}, {1, 2, 1}, {2, 4, 2}};
+    for (const Case& c : cases) {
+        std::string lines = "set GameManager.PlayCountTotal 3\nscene Home\nrun 0.6\nclick HomeManager.OpenTutrial(" +
+                            std::to_string(c.kind) + ")\nexpect Tutrial.nowNum == " + std::to_string(c.first) +
+                            "\nexpect Time.timeScale == 0\n";
+        for (int i = 0; i < c.presses; ++i) lines += "expect scale:Tutrial.EndButton == [0, 0, 0]\nclick Tutrial.NextButton\n";
+        lines += "expect scale:Tutrial.EndButton == [1, 1, 1]\nclick Tutrial.EndButton\nrun 0.1\n"
+                 "expect Time.timeScale == 1\nexpect Tutrial.alive == false\n";
+        Outcome r = script(lines);
+        EXPECT_EQ(r.exitCode, 0) << c.kind << r.out;
+    }
+}
+
 }  // namespace

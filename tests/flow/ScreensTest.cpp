@@ -106,8 +106,11 @@ void strikeFront(BattleWorld& b) {
     hero->get<HeroAnimation>()->DirectAttack();
 }
 
-void endRunAndShowWindow(BattleWorld& b) {
+// `playsBefore`: the finished runs counted before this one, set once the run is under way (a count
+// of 0 at the start would open the first run's tutorial).
+void endRunAndShowWindow(BattleWorld& b, int playsBefore = 1) {
     ASSERT_TRUE(b.runToPlay());
+    game().progress.runsPlayed = playsBefore;
     strikeFront(b);
     ASSERT_TRUE(b.runUntil([] { return !game().heroes.bothStanding; }, 5));
     strikeFront(b);
@@ -120,8 +123,7 @@ TEST(Screens, TheResultWindowIsLaidOutWithAndWithoutTheBonus) {
     for (int playsBefore : {0, 1}) {
         SCOPED_TRACE(playsBefore ? "with the bonus" : "without the bonus");
         BattleWorld b;
-        game().progress.runsPlayed = playsBefore;
-        endRunAndShowWindow(b);
+        endRunAndShowWindow(b, playsBefore);
         World& w = b.w;
         const Box frame = pictureBox(w, "ResaultWindow.Frame");
         for (const char* button : {"ResaultWindow.PushRetry", "ResaultWindow.PushBackHome", "ResaultWindow.ShowRanking"})

@@ -14,6 +14,7 @@ void registerAllArt(SpriteBank& bank) {
     registerBossArt(bank);
     registerBulletArt(bank);
     registerBackgroundArt(bank);
+    registerHomeArt(bank);
 }
 
 }  // namespace qb::art

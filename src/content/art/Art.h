@@ -15,6 +15,7 @@ void registerMonsterArt(SpriteBank& bank);     // stage monsters, mimic, fairy, 
 void registerBossArt(SpriteBank& bank);        // bosses
 void registerBulletArt(SpriteBank& bank);      // hero and enemy bullets
 void registerBackgroundArt(SpriteBank& bank);  // the four stage backgrounds
+void registerHomeArt(SpriteBank& bank);        // home icons and tutorial pages (after the heroes)
 
 // Every set above, once per bank.
 void registerAllArt(SpriteBank& bank);

@@ -62,7 +62,7 @@ void buildTitle(World& w) {
     Object& logo = w.create("Title.Logo", &canvas);
     logo.position = {0, 700, 0};
     addPicture(w, logo, "title_plate", {1100, 420});
-    addLabel(w, logo, "Title.Name", "Quellbarrow", {0, 40}, 150, Color::rgb(0xfff1c9));
+    addLabel(w, logo, "Title.Name", "Quellbarrow", {0, 40}, 128, Color::rgb(0xfff1c9));
     addLabel(w, logo, "Title.Tagline", "クエルバロウ", {0, -110}, 64, Color::rgb(0xf0c060));
 
     Object& manager = w.create("TitleManager", &canvas);
