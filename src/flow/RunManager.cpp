@@ -49,7 +49,6 @@ void RunManager::awake() {
     events.coinsCollected.connect(*this, &RunManager::GetCoinCount);
     events.gemsCollected.connect(*this, &RunManager::GetMasekiCount);
     events.scored.connect(*this, &RunManager::GetScoreCount);
-    events.bossDefeated.connect(*this, &RunManager::DefeatBoss);
 }
 
 void RunManager::start() {
@@ -217,11 +216,6 @@ Sequence RunManager::LvUPPoPCor(int num) {
     ObjRef popUp(o);
     co_await wait(kPopUpSeconds);
     if (Object* p = popUp.get()) p->destroy();
-}
-
-void RunManager::DefeatBoss() {
-    if (StageManager* m = world().instance<StageManager>())
-        if (StageSummoner* s = m->script(game().run.stage)) s->DefeatBoss();
 }
 
 // The run is over: the result window banks it, the score is kept and reported.

@@ -57,7 +57,6 @@ public:
     void ResaultPushBackHome();
 
     void LvUPPoPShow(int num);
-    void DefeatBoss();
     void OpenResault();
     void SendScore();
     void CheckNextStage();

@@ -48,6 +48,9 @@ void StageSummoner::StartSummon() {
     startSequence("summon", cycles());
 }
 
+// A boss's defeat reaches every stage script of the scene; only the running cycle waits for it.
+void StageSummoner::awake() { game().events.bossDefeated.connect(*this, &StageSummoner::DefeatBoss); }
+
 void StageSummoner::DefeatBoss() { bossDefeated_.open(); }
 
 void StageSummoner::newCycleRoll() { SummonMimic = rng().integer(kMimicWaveFrom, kMimicWaveEnd); }

@@ -40,6 +40,7 @@ public:
     static constexpr int kBossMusic = 4;             // tracks 4 and 5: the two bosses
     static constexpr int kWarningSound = 0;
 
+    void awake() override;
     void StartSummon();
     void DefeatBoss();          // the boss of this cycle has fallen
     void nextCycleFigures();    // a boss defeat's phase, figures and speed-up
