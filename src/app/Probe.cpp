@@ -40,7 +40,7 @@ Range rangeOf(Value::Kind kind) {
     }
 }
 
-std::optional<Value> toValue(const Json& j, Value::Kind kind, std::string& error) {
+std::optional<Value> toValue(const Json& j, Value::Kind kind, std::string_view name, std::string& error) {
     Value v;
     v.kind = kind;
     auto scalar = [&](const Json& x) -> std::optional<double> {
@@ -48,7 +48,7 @@ std::optional<Value> toValue(const Json& j, Value::Kind kind, std::string& error
             error = "expected a number or true/false, got " + x.dump();
             return std::nullopt;
         }
-        if (!inRange(x.number, "the field", rangeOf(kind), error)) return std::nullopt;
+        if (!inRange(x.number, name, rangeOf(kind), error)) return std::nullopt;
         return x.number;
     };
     switch (kind) {
@@ -211,7 +211,7 @@ bool Probe::write(std::string_view name, const Json& value, std::string& error) 
         error = "'" + std::string(name) + "' cannot be set";
         return false;
     }
-    auto v = toValue(value, e->kind, error);
+    auto v = toValue(value, e->kind, name, error);
     if (!v) return false;
     if (!SharedFields::instance().set(name, *v)) {
         error = "'" + std::string(name) + "' does not take " + value.dump();

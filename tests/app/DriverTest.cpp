@@ -66,10 +66,11 @@ TEST_F(Driver, EveryBadValueStopsTheRunAtItsLine) {
         const char* message;
     };
     const Case cases[] = {
-        {"set PlayerStatus.Havecoin 3e9", "the field takes a whole number from -2147483648 to 2147483647, got 3000000000"},
-        {"set PlayerStatus.Havecoin 2.5", "the field takes a whole number"},
-        {"set GameManager.HiScore [1, -3e9, 0, 0]", "the field takes a whole number"},
-        {"set AudioManager.SEVolume 1e39", "the field takes a number from -3.40282e+38 to 3.40282e+38"},
+        {"set PlayerStatus.Havecoin 3e9",
+         "PlayerStatus.Havecoin takes a whole number from -2147483648 to 2147483647, got 3000000000"},
+        {"set PlayerStatus.Havecoin 2.5", "PlayerStatus.Havecoin takes a whole number"},
+        {"set GameManager.HiScore [1, -3e9, 0, 0]", "GameManager.HiScore takes a whole number"},
+        {"set AudioManager.SEVolume 1e39", "AudioManager.SEVolume takes a number from -3.40282e+38 to 3.40282e+38"},
         {"set Time.timeScale -1", "Time.timeScale takes a number from 0 to 100"},
         {"set GameManager.HiScore " + std::string(100000, '['), "bad value: arrays nested deeper than 64 levels"},
         {"run 1e300", "run takes a number from 0 to 86400"},
