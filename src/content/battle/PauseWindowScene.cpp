@@ -18,12 +18,8 @@ constexpr float kSideLabelY = 440, kSideRowY = 270;   // the marker sits above t
 constexpr Vec2 kMarkerSize{90, 60};
 constexpr float kMusicY = 80, kEffectsY = -70;
 constexpr float kSliderLabelX = -330, kSliderX = 110;
-constexpr Vec2 kSliderSize{560, 36};
 constexpr float kResumeY = -270, kRetryY = -420, kHomeY = -570;
 constexpr float kKeysY = -660, kKeysLine = 46, kKeysSize = 36, kKeysGap = 16;
-constexpr Vec2 kKnobSize{72, 72};   // "slider_knob" a little larger than natural: a thumb's target
-constexpr Color kSliderFill = Color::rgb(0xf0c060);
-constexpr Color kSliderBack = Color::rgb(0x0c0a1c, 220);
 
 // The two side buttons; the run's swap button stands on the chosen side once the window closes.
 void buildSideChoice(World& w, Object& window, PauseWindow& pause) {
@@ -63,18 +59,7 @@ void buildKeyHelp(World& w, Object& window) {
 Ref<Slider> buildSlider(World& w, Object& window, const char* name, const char* caption, float y,
                         PauseWindow& pause, void (PauseWindow::*changed)()) {
     addLabel(w, window, std::string(name) + ".Label", text(w, caption), {kSliderLabelX, y}, kTextSize, kText);
-    Object& o = w.create(name, &window);
-    o.position = {kSliderX, y, 0};
-    addPicture(w, o, "slider_track", {kSliderSize.x + 24, kSliderSize.y + 12});
-    auto& s = o.add<Slider>();
-    s.name = name;
-    s.size = kSliderSize;
-    s.back = kSliderBack;
-    s.fill = kSliderFill;
-    s.knob = w.sprites().find("slider_knob");
-    s.knobSize = kKnobSize;
-    s.onValueChanged = handler(pause, changed);
-    return Ref<Slider>(s);
+    return Ref<Slider>(addSlider(w, window, name, {kSliderX, y}, handler(pause, changed)));
 }
 
 }  // namespace

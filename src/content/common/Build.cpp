@@ -64,4 +64,21 @@ void addTexts(World& w, std::span<const Text> texts) {
     for (const Text& t : texts) w.text().add(t.key, t.japanese, t.english);
 }
 
+Slider& addSlider(World& w, Object& parent, std::string_view name, Vec2 position, InplaceFunction<void()> onChanged) {
+    constexpr Vec2 kSize{560, 36};
+    constexpr Vec2 kKnobSize{72, 72};   // "slider_knob" a little larger than natural: a thumb's target
+    Object& o = w.create(name, &parent);
+    o.position = {position.x, position.y, 0};
+    addPicture(w, o, "slider_track", {kSize.x + 24, kSize.y + 12});
+    auto& s = o.add<Slider>();
+    s.name = name;
+    s.size = kSize;
+    s.back = Color::rgb(0x0c0a1c, 220);
+    s.fill = Color::rgb(0xf0c060);
+    s.knob = w.sprites().find("slider_knob");
+    s.knobSize = kKnobSize;
+    s.onValueChanged = std::move(onChanged);
+    return s;
+}
+
 }  // namespace qb::content

@@ -11,6 +11,7 @@ class Object;
 class Picture;
 class Label;
 class Panel;
+class Slider;
 }
 
 namespace qb::content {
@@ -32,6 +33,9 @@ struct Text {
     const char* english;
 };
 void addTexts(World& w, std::span<const Text> texts);
+
+// A 0..1 slider on its track picture, with the game's fill and knob, named `name` for scripts.
+Slider& addSlider(World& w, Object& parent, std::string_view name, Vec2 position, InplaceFunction<void()> onChanged);
 
 // A frame of four bars around a `size` box centred at `center` (the chosen one of a row).
 void addOutline(World& w, Object& parent, std::string_view name, Vec2 center, Vec2 size, float thickness,

@@ -5,12 +5,6 @@ namespace qb::content::home {
 
 namespace {
 
-struct Text {
-    const char* key;
-    const char* japanese;
-    const char* english;
-};
-
 constexpr Text kTexts[] = {
     {"Common.Close", "×", "×"},
     {"Home.Tab.Stage", "ステージ", "Stages"},
@@ -90,7 +84,7 @@ constexpr Text kTexts[] = {
 }  // namespace
 
 void registerHomeTexts(World& w) {
-    for (const Text& t : kTexts) w.text().add(t.key, t.japanese, t.english);
+    addTexts(w, kTexts);
 }
 
 }  // namespace qb::content::home

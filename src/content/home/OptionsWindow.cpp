@@ -11,8 +11,6 @@ namespace qb::content::home {
 
 namespace {
 constexpr float kSliderLabelX = -330, kSliderX = 110;
-constexpr Vec2 kSliderSize{560, 36};
-constexpr Vec2 kKnobSize{72, 72};
 constexpr Vec2 kLinkButton{640, 120};
 // Configuration: the maker's other games and the privacy policy.
 constexpr const char* kMossgate = "https://mossgate.example/games/lanternfall";
@@ -22,18 +20,7 @@ constexpr const char* kPrivacy = "https://quellbarrow.example/privacy";
 Ref<Slider> buildSlider(World& w, Object& window, const char* name, const char* key, float y, OptionsScreen& options,
                         void (OptionsScreen::*changed)()) {
     addText(w, window, std::string(name) + ".Label", key, {kSliderLabelX, y}, kTextSize, kText);
-    Object& o = w.create(name, &window);
-    o.position = {kSliderX, y, 0};
-    addPicture(w, o, "slider_track", {kSliderSize.x + 24, kSliderSize.y + 12});
-    auto& s = o.add<Slider>();
-    s.name = name;
-    s.size = kSliderSize;
-    s.back = Color::rgb(0x0c0a1c, 220);
-    s.fill = Color::rgb(0xf0c060);
-    s.knob = w.sprites().find("slider_knob");
-    s.knobSize = kKnobSize;
-    s.onValueChanged = handler(options, changed);
-    return Ref<Slider>(s);
+    return Ref<Slider>(addSlider(w, window, name, {kSliderX, y}, handler(options, changed)));
 }
 
 // The language window over the options: the two buttons and the marker over the chosen one.
