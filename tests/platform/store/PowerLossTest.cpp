@@ -118,16 +118,26 @@ TEST_F(PowerLoss, CutDuringTheCopyOfTheLogIntoTheFileKeepsEverySaveThatReturned)
     }
 }
 
-// The layer itself: a cut drops exactly what was not synced.
+// The layer itself: a cut keeps what was synced and drops what was written after.
 TEST_F(PowerLoss, DropsWritesNotYetSyncedAndKeepsSyncedOnes) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "PRAGMA synchronous=OFF; CREATE TABLE t(x); INSERT INTO t VALUES (1)", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    auto sql = [&](const char* text) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        std::string out;
+        auto add = [](void* o, int, char** values, char**) {
+            *static_cast<std::string*>(o) += std::string(values[0] ? values[0] : "NULL") + ";";
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(db, text, add, &out, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return out;
+    };
+    sql("PRAGMA synchronous=FULL; CREATE TABLE t(x); INSERT INTO t VALUES (1)");
+    sql("PRAGMA synchronous=OFF; INSERT INTO t VALUES (2); UPDATE t SET x = 10 WHERE x = 1");
+    ASSERT_EQ(sql("SELECT x FROM t ORDER BY x"), "2;10;") << "before the cut the writes are there";
     vfs.restorePower();
-    ASSERT_EQ(readFile(path), "") << "nothing was synced, so nothing may stay";
+    EXPECT_EQ(sql("SELECT x FROM t ORDER BY x"), "1;");
+    EXPECT_EQ(sql("PRAGMA integrity_check"), "ok;");
 }
 
 // A full disk: the save says so, the store goes on loading and saving once there is room, and the
