@@ -361,7 +361,7 @@ void World::frame(double dt) {
 void World::drawTree(const Object& o, Renderer& r) const {
     if (o.scale.x == 0 || o.scale.y == 0) return;   // hidden: the whole subtree
     for (Component* c : o.components_)
-        if (auto* d = dynamic_cast<const Drawable*>(c)) d->draw(r);
+        if (c->draws_) static_cast<const Drawable*>(c)->draw(r);
     for (Object* ch : o.children_)
         if (ch->alive()) drawTree(*ch, r);
 }
