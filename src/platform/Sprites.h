@@ -29,6 +29,7 @@ public:
     Sprite addPainted(std::string name, int width, int height, float scale, Painter paint);
     Sprite find(std::string_view name) const;   // invalid sprite when unknown
     const Image& image(int id) const;           // paints it first when it is still to be painted
+    Sprite sprite(int id) const { return entries_[size_t(id)].sprite; }
     const std::string& name(int id) const { return entries_[size_t(id)].name; }
     size_t size() const { return entries_.size(); }
 

@@ -19,7 +19,8 @@ namespace qb {
 class TextRasterizer;
 
 // Draws the canvas (1242 x 2688 units) letterboxed into a window with SDL_Renderer: one texture
-// per sprite, made when first drawn, nearest-filtered; label texts cached as textures.
+// per sprite, made when first drawn at the window's scale (nearest-filtered), so that a sprite at
+// its natural size is copied pixel for pixel; label texts cached as textures.
 class SdlRenderer final : public Renderer {
 public:
     // Null, with the reason on stderr, when the window cannot have a renderer.
@@ -42,17 +43,23 @@ private:
         Texture texture;
         int width = 0, height = 0;
     };
+    struct SpriteTexture {
+        Texture texture;
+        int width = 0, height = 0;
+        float scale = 0;   // the window's pixels per canvas unit it was made for
+    };
 
     SdlRenderer(SDL_Renderer* renderer, const SpriteBank& sprites, TextRasterizer* text);
     Texture upload(const Image& image) const;
-    void draw(SDL_Texture* texture, const Placement& p, Color tint);
+    SpriteTexture uploadSprite(int spriteId) const;
+    void draw(SDL_Texture* texture, int width, int height, const Placement& p, Color tint);
     SDL_Rect canvasRect() const;
     void writeCapture();
 
     SDL_Renderer* renderer_;
     const SpriteBank& sprites_;
     TextRasterizer* text_;
-    std::vector<Texture> spriteTextures_;
+    std::vector<SpriteTexture> spriteTextures_;
     Texture white_;
     TextCache<TextTexture> texts_;
     std::string capturePath_;

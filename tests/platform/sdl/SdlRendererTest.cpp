@@ -27,18 +27,23 @@ TEST(SdlRenderer, CaptureMatchesTheHeadlessPicture) {
     quadrants.at(1, 0) = 0xff00ff00;
     quadrants.at(0, 1) = 0xff0000ff;
     quadrants.at(1, 1) = 0xffffffff;
-    int id = sprites.add("quadrants", quadrants).id;
+    // At 200 units a texel the first draws stretch it; the natural-size one is copied as it is.
+    int id = sprites.add("quadrants", quadrants, 200).id;
     testing::DummyWindow win(sprites, 1000, 1000);   // wider than the canvas: bars left and right
     ASSERT_TRUE(win.renderer) << SDL_GetError();
     HeadlessRenderer reference(sprites, nullptr);
 
-    struct Draw { Placement p; Color tint; bool fill; };
+    // `slack`: SDL rounds a translucent blend its own way, a step off in a channel at most.
+    struct Draw { Placement p; Color tint; bool fill; int slack = 0; };
     const Draw draws[] = {
         {at({-300, 800}, {400, 400}), Color{}, false},
         {at({300, 800}, {400, 400}, 90), Color{}, false},
         {at({-300, 0}, {400, 400}, 0, true), Color{}, false},
         {at({300, 0}, {400, 400}, -90, true), Color::rgb(0x808080), false},
         {at({0, -800}, {600, 300}), Color::rgb(0x20c040), true},
+        {at({-300, -400}, {400, 400}), Color{}, false},
+        {at({300, -400}, {300, 200}), Color::rgb(0x20c040, 128), true, 1},
+        {at({300, -1100}, {300, 200}, 30), Color::rgb(0xc04020), true},
     };
     auto path = std::filesystem::path(::testing::TempDir()) / ("qb_sdl_capture_" + std::to_string(getpid())) / "shot.png";
     std::filesystem::remove_all(path.parent_path());
@@ -56,8 +61,10 @@ TEST(SdlRenderer, CaptureMatchesTheHeadlessPicture) {
     for (const Draw& d : draws)
         for (Vec2 corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
             Vec2 point = d.p.center + Vec2{corner.x * d.p.size.x / 4, corner.y * d.p.size.y / 4};
-            EXPECT_EQ(testing::pixelAt(*shot, point), testing::pixelAt(reference.frame(), point))
-                << "at " << point.x << ", " << point.y;
+            const uint32_t got = testing::pixelAt(*shot, point), want = testing::pixelAt(reference.frame(), point);
+            for (int shift : {0, 8, 16, 24})
+                EXPECT_NEAR(int(got >> shift & 0xffu), int(want >> shift & 0xffu), d.slack)
+                    << std::hex << got << " for " << want << " at " << std::dec << point.x << ", " << point.y;
         }
     EXPECT_EQ(testing::pixelAt(*shot, {-600, 1300}), 0xff304050u);
     std::filesystem::remove_all(path.parent_path());
