@@ -2,13 +2,16 @@
 """Time from process start to the first picture a program shows, side by side with testsprite2.
 
 Windowed (SDL dummy video): SDL_VIDEO_DUMMY_SAVE_FRAMES=1 makes the dummy driver write each
-presented frame as a BMP into the working folder; the first file's appearance is the first
-presented frame. Headless: the game writes a screenshot of its first frame; the PNG's complete
-appearance (renamed into place is not assumed: the process's exit after `quit` is waited for
-too) is the first written picture. Each case runs RUNS times; min and median are printed as
-one JSON line per case.
+presented frame as a BMP into the working folder; a file's appearance is that frame's present.
+The same is done to testsprite2 (one sprite: its first frame). Headless: the game's first frame
+written as a screenshot (`screenshot` then `quit`); the PNG's appearance is the first written
+picture. Each case runs RUNS times, interleaved; min and median are printed as one JSON line
+per case.
 
-    python3 bench/start/first_frame.py build/src/app/quellbarrow
+    python3 bench/start/first_frame.py build    # the build folder (QB_BENCH=ON)
+
+The windowed case runs build/bench/window_start, the game's windowed start at 621 x 1344
+(the game itself sizes its window to the display); the headless one the game itself.
 """
 import json, os, shutil, signal, statistics, subprocess, sys, tempfile, time
 
@@ -27,16 +30,20 @@ def wait_for(pred, proc, limit=20.0):
         time.sleep(0.0002)
 
 
-def first_bmp(argv, env):
-    """Seconds from launching argv until the dummy video driver writes its first frame."""
+def first_bmps(argv, count):
+    """Seconds from launching argv until the dummy video driver writes each of its first `count`
+    frames (a frame's BMP is named when its writing begins, after the present)."""
     with tempfile.TemporaryDirectory() as work:
         full = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_VIDEO_DUMMY_SAVE_FRAMES="1",
-                    SDL_RENDER_DRIVER="software", SDL_RENDER_VSYNC="0", SDL_AUDIODRIVER="dummy", **env)
+                    SDL_RENDER_DRIVER="software", SDL_RENDER_VSYNC="0", SDL_AUDIODRIVER="dummy")
         t0 = time.perf_counter()
         proc = subprocess.Popen(argv, cwd=work, env=full, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        times = []
         try:
-            wait_for(lambda: any(n.endswith(".bmp") for n in os.listdir(work)), proc)
-            return time.perf_counter() - t0
+            for n in range(1, count + 1):
+                wait_for(lambda: sum(f.endswith(".bmp") for f in os.listdir(work)) >= n, proc)
+                times.append(time.perf_counter() - t0)
+            return times
         finally:
             proc.send_signal(signal.SIGINT)
             try:
@@ -73,23 +80,26 @@ def summary(name, secs, **extra):
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    game = os.path.abspath(sys.argv[1])
-    w, h = GEOMETRY.split("x")
+    build = os.path.abspath(sys.argv[1])
+    game = os.path.join(build, "src", "app", "quellbarrow")
+    window = os.path.join(build, "bench", "window_start")
     rows = {}
-    # Interleaved, so that both programs see the same machine load.
+    # Interleaved, so that both programs see the same machine load. The game's window presents
+    # the cleared canvas first, then the title's first frame.
     for _ in range(RUNS):
-        rows.setdefault("testsprite2", []).append(
-            first_bmp([TESTSPRITE, "--geometry", GEOMETRY, "--iterations", "1000000000", "1",
-                       os.path.join(os.path.dirname(TESTSPRITE), "icon.bmp")], {}))
-        rows.setdefault("game_window", []).append(
-            first_bmp([game, "--width", w, "--height", h, "--data", tempfile.mkdtemp()], {}))
-        rows.setdefault("game_headless", []).append(first_png(game))
-    ref = statistics.median(rows["testsprite2"])
+        rows.setdefault("testsprite2_first_frame", []).extend(
+            first_bmps([TESTSPRITE, "--geometry", GEOMETRY, "--iterations", "1000000000", "1",
+                        os.path.join(os.path.dirname(TESTSPRITE), "icon.bmp")], 1))
+        cleared, title = first_bmps([window, tempfile.mkdtemp()], 2)
+        rows.setdefault("game_window_first_frame", []).append(cleared)
+        rows.setdefault("game_window_title_frame", []).append(title)
+        rows.setdefault("game_headless_first_picture", []).append(first_png(game))
+    ref = statistics.median(rows["testsprite2_first_frame"])
     for name, secs in rows.items():
-        extra = {"video": "dummy", "geometry": GEOMETRY} if name != "game_headless" else {"geometry": GEOMETRY}
-        if name == "game_window":
+        extra = {"video": "dummy"} if "window" in name or "testsprite" in name else {}
+        if "game_window" in name:
             extra["ratio_to_testsprite2_median"] = round(statistics.median(secs) / ref, 3)
-        print(json.dumps(summary(name, secs, **extra)))
+        print(json.dumps(summary(name, secs, geometry=GEOMETRY, **extra)))
 
 
 if __name__ == "__main__":

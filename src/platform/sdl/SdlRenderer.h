@@ -32,6 +32,7 @@ public:
     void fillRect(const Placement& p, Color color) override;
     void drawText(const TextDraw& t) override;
     void endFrame() override;   // presents the frame
+    void setText(TextRasterizer* text) { text_ = text; }   // null: labels left out
     bool captureTo(const std::string& pngPath) override;
 
 private:
