@@ -113,7 +113,7 @@ void BM_Sprites(benchmark::State& state) {
         world.draw(*win.renderer, qb::Color::rgb(0xa0a0a0));
     }
 }
-BENCHMARK(BM_Sprites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+BENCHMARK(BM_Sprites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
 
 // Adds up what a frame draws, in window pixels, without drawing it.
 struct PixelCount final : qb::Renderer {
@@ -171,7 +171,7 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["pixels_per_frame"] = pixels;
     state.counters["sprites32_equivalent"] = pixels / (32.0 * 32.0);
 }
-BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+BENCHMARK(BM_BattleFrame)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
 
 }  // namespace
 
