@@ -47,22 +47,20 @@ SdlRenderer::Texture SdlRenderer::upload(const Image& image) const {
     return t;
 }
 
-// The art at the size it shows in the window: a picture drawn at its natural size then needs no
+// The art at the size it shows in the window: a picture drawn at that size then needs no
 // scaling, the software renderer's costliest step.
-SdlRenderer::SpriteTexture SdlRenderer::uploadSprite(int spriteId) const {
+SdlRenderer::SpriteTexture SdlRenderer::uploadSprite(int spriteId, int w, int h) const {
     const Image& art = sprites_.image(spriteId);
-    const Sprite natural = sprites_.sprite(spriteId);
-    const float k = box_.scale;
-    const int w = std::max(1, int(std::lround(natural.width * k))), h = std::max(1, int(std::lround(natural.height * k)));
     if (art.empty()) return {};
-    if (w == art.width && h == art.height) return {upload(art), w, h, k};
+    const bool opaque = std::all_of(art.pixels.begin(), art.pixels.end(), [](uint32_t p) { return p >> 24 == 0xffu; });
+    if (w == art.width && h == art.height) return {upload(art), w, h, box_.scale, opaque};
     Image scaled(w, h);
     for (int y = 0; y < h; ++y) {
         const int sy = std::min(art.height - 1, int((y + 0.5f) * float(art.height) / float(h)));
         for (int x = 0; x < w; ++x)
             scaled.at(x, y) = art.at(std::min(art.width - 1, int((x + 0.5f) * float(art.width) / float(w))), sy);
     }
-    return {upload(scaled), w, h, k};
+    return {upload(scaled), w, h, box_.scale, opaque};
 }
 
 // The letterbox is computed here rather than by SDL_RenderSetLogicalSize: the software renderer
@@ -90,10 +88,11 @@ SDL_Rect SdlRenderer::canvasRect() const {
             int(std::lround(box_.height))};
 }
 
-void SdlRenderer::draw(SDL_Texture* texture, int width, int height, const Placement& p, Color tint) {
+void SdlRenderer::draw(SDL_Texture* texture, int width, int height, const Placement& p, Color tint, bool opaque) {
     if (!texture || p.size.x <= 0 || p.size.y <= 0) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Vec2 topLeft = box_.toPixels({p.center.x - p.size.x / 2, p.center.y + p.size.y / 2});
     SDL_FRect dst{topLeft.x, topLeft.y, p.size.x * box_.scale, p.size.y * box_.scale};
     if (p.rotation == 0 && !p.flipX) {
@@ -111,12 +110,30 @@ void SdlRenderer::draw(SDL_Texture* texture, int width, int height, const Placem
                       p.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+// A sprite's texture starts at its natural size in the window; one drawn upright at another size
+// frame after frame (a stretched background) is remade at that size. A size that keeps changing
+// (a growing pop-up) stays scaled from the natural one rather than remade every frame.
 void SdlRenderer::drawSprite(int spriteId, const Placement& p, Color tint) {
     if (spriteId < 0 || size_t(spriteId) >= sprites_.size()) return;
     if (spriteTextures_.size() <= size_t(spriteId)) spriteTextures_.resize(sprites_.size());
     SpriteTexture& t = spriteTextures_[size_t(spriteId)];
-    if (!t.texture || t.scale != box_.scale) t = uploadSprite(spriteId);
-    draw(t.texture.get(), t.width, t.height, p, tint);
+    if (!t.texture || t.scale != box_.scale) {
+        const Sprite natural = sprites_.sprite(spriteId);
+        t = uploadSprite(spriteId, std::max(1, int(std::lround(natural.width * box_.scale))),
+                         std::max(1, int(std::lround(natural.height * box_.scale))));
+    }
+    if (p.rotation == 0 && p.size.x > 0 && p.size.y > 0) {
+        const int w = std::max(1, int(std::lround(p.size.x * box_.scale)));
+        const int h = std::max(1, int(std::lround(p.size.y * box_.scale)));
+        if (w == t.width && h == t.height) {
+            t.otherDraws = 0;
+        } else if (w == t.otherWidth && h == t.otherHeight) {
+            if (++t.otherDraws >= 3) t = uploadSprite(spriteId, w, h);
+        } else {
+            t.otherWidth = w, t.otherHeight = h, t.otherDraws = 1;
+        }
+    }
+    draw(t.texture.get(), t.width, t.height, p, tint, t.opaque);
 }
 
 // Upright fills are filled, not copied from a stretched texture; opaque ones without blending.

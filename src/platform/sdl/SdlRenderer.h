@@ -47,13 +47,16 @@ private:
     struct SpriteTexture {
         Texture texture;
         int width = 0, height = 0;
-        float scale = 0;   // the window's pixels per canvas unit it was made for
+        float scale = 0;      // the window's pixels per canvas unit it was made for
+        bool opaque = false;  // every texel opaque: copied without blending when untinted
+        // Upright draws in a row at one other size: three, and the texture is made at that size.
+        int otherWidth = 0, otherHeight = 0, otherDraws = 0;
     };
 
     SdlRenderer(SDL_Renderer* renderer, const SpriteBank& sprites, TextRasterizer* text);
     Texture upload(const Image& image) const;
-    SpriteTexture uploadSprite(int spriteId) const;
-    void draw(SDL_Texture* texture, int width, int height, const Placement& p, Color tint);
+    SpriteTexture uploadSprite(int spriteId, int width, int height) const;
+    void draw(SDL_Texture* texture, int width, int height, const Placement& p, Color tint, bool opaque = false);
     SDL_Rect canvasRect() const;
     void writeCapture();
 
