@@ -5,7 +5,7 @@ Windowed (SDL dummy video): SDL_VIDEO_DUMMY_SAVE_FRAMES=1 makes the dummy driver
 presented frame as a BMP into the working folder; a file's appearance is that frame's present.
 The same is done to testsprite2 (one sprite: its first frame). Headless: the game's first frame
 written as a screenshot (`screenshot` then `quit`); the PNG's appearance is the first written
-picture. Each case runs RUNS times, interleaved; min and median are printed as one JSON line
+picture (the PNG written in full). Each case runs RUNS times, interleaved; min and median are printed as one JSON line
 per case.
 
     python3 bench/start/first_frame.py build    # the build folder (QB_BENCH=ON)
@@ -13,7 +13,7 @@ per case.
 The windowed case runs build/bench/window_start, the game's windowed start at 621 x 1344
 (the game itself sizes its window to the display); the headless one the game itself.
 """
-import json, os, shutil, signal, statistics, subprocess, sys, tempfile, time
+import json, os, signal, statistics, subprocess, sys, tempfile, time
 
 TESTSPRITE = "/usr/libexec/installed-tests/SDL2/testsprite2"
 GEOMETRY = os.environ.get("GEOMETRY", "621x1344")
@@ -53,6 +53,15 @@ def first_bmps(argv, count):
                 proc.wait()
 
 
+def complete_png(path):
+    try:
+        with open(path, "rb") as f:
+            f.seek(-8, os.SEEK_END)
+            return f.read() == b"IEND\xaeB`\x82"
+    except OSError:
+        return False
+
+
 def first_png(game):
     """Seconds from launching a headless run until its first frame's screenshot is written."""
     with tempfile.TemporaryDirectory() as work:
@@ -63,8 +72,8 @@ def first_png(game):
         t0 = time.perf_counter()
         proc = subprocess.Popen([game, "--headless", "--data", os.path.join(work, "data"), "--script", script],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # The file is complete once the run has gone on past it: its summary comes after the write.
-        wait_for(lambda: os.path.exists(shot) and os.path.getsize(shot) > 0, proc)
+        # Written in full: the file ends with the PNG's closing chunk.
+        wait_for(lambda: complete_png(shot), proc)
         seen = time.perf_counter() - t0
         if proc.wait(20) != 0:
             raise RuntimeError(f"headless run failed with {proc.returncode}")

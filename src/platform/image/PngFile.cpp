@@ -29,6 +29,7 @@ bool encode(png_structp png, png_infop info, FILE* file, const Image& image, std
     png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);   // one filter: no per-row choosing
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y) {
         uint8_t* out = row.data();
