@@ -93,11 +93,13 @@ public:
 private:
     friend class Object;
     friend class World;
+    friend class Drawable;
     Object* owner_ = nullptr;
     uint32_t sequences_ = 0;   // live sequences owned: destroying an object skips the search when 0
     bool started_ = false;
     bool awoken_ = false;
     bool dead_ = false;   // its object was destroyed: the frame loops need not visit the object
+    bool draws_ = false;  // a Drawable: the draw walk needs no type lookup to find it
 };
 
 class Object {

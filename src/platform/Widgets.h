@@ -13,6 +13,7 @@ namespace qb {
 
 class Drawable : public Component {
 public:
+    Drawable() { draws_ = true; }
     virtual void draw(Renderer& r) const = 0;
 };
 

@@ -411,7 +411,7 @@ void World::drawTree(const Object& o, Renderer& r) const {
         return;
     }
     for (Component* c : o.components_)
-        if (auto* d = dynamic_cast<const Drawable*>(c)) d->draw(r);
+        if (c->draws_) static_cast<const Drawable*>(c)->draw(r);
     for (Object* ch : o.children_)
         if (ch->alive()) drawTree(*ch, r);
 }

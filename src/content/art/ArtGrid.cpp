@@ -236,4 +236,8 @@ void add(SpriteBank& bank, std::string name, Image img, float unitsPerPixel) {
     bank.add(std::move(name), std::move(img), unitsPerPixel);
 }
 
+void addPainted(SpriteBank& bank, std::string name, int w, int h, float unitsPerPixel, SpriteBank::Painter paint) {
+    bank.addPainted(std::move(name), w, h, unitsPerPixel, std::move(paint));
+}
+
 }  // namespace qb::art

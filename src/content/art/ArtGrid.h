@@ -45,5 +45,7 @@ Image lettering(std::string_view text, uint32_t color);
 
 // Registers a sprite: `unitsPerPixel` canvas units per art pixel (drawn nearest-filtered).
 void add(SpriteBank& bank, std::string name, Image img, float unitsPerPixel);
+// The same for a large picture painted when first drawn; `paint` makes it `w` x `h` pixels.
+void addPainted(SpriteBank& bank, std::string name, int w, int h, float unitsPerPixel, SpriteBank::Painter paint);
 
 }  // namespace qb::art

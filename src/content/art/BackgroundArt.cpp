@@ -217,11 +217,13 @@ const std::vector<Stroke> kStages[4] = {
 }  // namespace
 
 void registerBackgroundArt(SpriteBank& bank) {
-    for (int stage = 0; stage < 4; ++stage) {
-        Image img(kW, kH, 0xFF000000);
-        for (const Stroke& s : kStages[stage]) paintLayer(img, s, kStages[stage]);
-        add(bank, "bg" + std::to_string(stage), std::move(img), kUnitsPerPixel);
-    }
+    // Painting all four takes longer than a start should; a battle shows one.
+    for (int stage = 0; stage < 4; ++stage)
+        addPainted(bank, "bg" + std::to_string(stage), kW, kH, kUnitsPerPixel, [stage] {
+            Image img(kW, kH, 0xFF000000);
+            for (const Stroke& s : kStages[stage]) paintLayer(img, s, kStages[stage]);
+            return img;
+        });
 }
 
 }  // namespace qb::art

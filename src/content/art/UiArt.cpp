@@ -203,7 +203,7 @@ void registerUiArt(SpriteBank& bank) {
     add(bank, "title_logo", titleLogo(), kUiScale);
     const struct { const char* name; int w, h; } panels[] = {
         {"panel_s", 64, 40}, {"panel_m", 120, 80}, {"panel_l", 160, 160}, {"panel_xl", 180, 240}};
-    for (auto& p : panels) add(bank, p.name, panel(p.w, p.h), kUiScale);
+    for (auto& p : panels) addPainted(bank, p.name, p.w, p.h, kUiScale, [w = p.w, h = p.h] { return panel(w, h); });
     add(bank, "button_pause", pauseButton(), kUiScale);
     add(bank, "button_swap", swapButton(), kUiScale);
     add(bank, "button_round_mask", roundMask(), kUiScale);

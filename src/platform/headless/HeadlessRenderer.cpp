@@ -82,6 +82,21 @@ void HeadlessRenderer::drawImage(const Image& src, const Placement& p, Color tin
     const int x0 = std::max(0, int(std::floor(cx - ex))), x1 = std::min(frame_.width, int(std::ceil(cx + ex)));
     const int y0 = std::max(0, int(std::floor(cy - ey))), y1 = std::min(frame_.height, int(std::ceil(cy + ey)));
     const float toTexX = src.width / (2 * hw), toTexY = src.height * std::clamp(p.keepTop, 0.0f, 1.0f) / (2 * hh);
+    auto texelX = [&](float u) {
+        int tx = std::min(src.width - 1, int((u + hw) * toTexX));
+        return p.flipX ? src.width - 1 - tx : tx;
+    };
+    auto texelY = [&](float v) { return std::min(src.height - 1, int((hh - v) * toTexY)); };
+    if (p.rotation == 0) {
+        drawUpright(src, tint, {x0, x1, y0, y1}, [&](int px) {
+            const float u = px + 0.5f - cx;
+            return u < -hw || u >= hw ? -1 : texelX(u);
+        }, [&](int py) {
+            const float v = cy - (py + 0.5f);
+            return v <= -hh || v > hh ? -1 : texelY(v);
+        });
+        return;
+    }
     for (int py = y0; py < y1; ++py) {
         const float dy = cy - (py + 0.5f);   // upward
         for (int px = x0; px < x1; ++px) {
@@ -89,10 +104,32 @@ void HeadlessRenderer::drawImage(const Image& src, const Placement& p, Color tin
             // Back into the picture's own frame (turned by -rotation).
             const float u = c * dx + s * dy, v = c * dy - s * dx;
             if (u < -hw || u >= hw || v <= -hh || v > hh) continue;
-            int tx = std::min(src.width - 1, int((u + hw) * toTexX));
-            int ty = std::min(src.height - 1, int((hh - v) * toTexY));
-            if (p.flipX) tx = src.width - 1 - tx;
-            blend(frame_.at(px, py), src.at(tx, ty), tint);
+            blend(frame_.at(px, py), src.at(texelX(u), texelY(v)), tint);
+        }
+    }
+}
+
+// Unturned, the texel's column depends on the pixel's column alone and its row on the row alone
+// (the same arithmetic as the turned case with cos 1 and sin 0): the columns are looked up once.
+template <class ColumnOf, class RowOf>
+void HeadlessRenderer::drawUpright(const Image& src, Color tint, PixelSpan span, ColumnOf columnOf, RowOf rowOf) {
+    columns_.resize(size_t(std::max(0, span.x1 - span.x0)));
+    for (int px = span.x0; px < span.x1; ++px) columns_[size_t(px - span.x0)] = columnOf(px);
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    for (int py = span.y0; py < span.y1; ++py) {
+        const int ty = rowOf(py);
+        if (ty < 0) continue;
+        const uint32_t* texels = &src.pixels[size_t(ty) * size_t(src.width)];
+        uint32_t* out = &frame_.at(0, py);
+        for (int px = span.x0; px < span.x1; ++px) {
+            const int tx = columns_[size_t(px - span.x0)];
+            if (tx < 0) continue;
+            const uint32_t texel = texels[tx];
+            // An opaque texel under a white tint lands as it is (what blend() gives, sooner).
+            if (plain && texel >> 24 == 0xffu)
+                out[px] = texel;
+            else
+                blend(out[px], texel, tint);
         }
     }
 }

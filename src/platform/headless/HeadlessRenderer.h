@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/Image.h"
 #include "platform/Renderer.h"
@@ -33,7 +34,10 @@ public:
     const Image& frame() const { return frame_; }   // the last frame drawn
 
 private:
+    struct PixelSpan { int x0, x1, y0, y1; };
     void drawImage(const Image& src, const Placement& p, Color tint);
+    template <class ColumnOf, class RowOf>
+    void drawUpright(const Image& src, Color tint, PixelSpan span, ColumnOf columnOf, RowOf rowOf);
 
     const SpriteBank& sprites_;
     TextRasterizer* text_;
@@ -42,6 +46,7 @@ private:
     std::string capturePath_;
     TextCache<Image> texts_;
     Image white_{1, 1, 0xffffffffu};
+    std::vector<int> columns_;   // drawUpright's texel column per pixel column, -1 outside
 };
 
 }  // namespace qb

@@ -146,9 +146,14 @@ int runWindowed(World& world, const WindowedOptions& o) {
     SDL_SetWindowMinimumSize(window, WindowPlace::kMinWidth, WindowPlace::kMinHeight);
     int code = 1;
     {
-        std::unique_ptr<SdlText> text = SdlText::create();
-        std::unique_ptr<SdlRenderer> renderer = SdlRenderer::create(window, world.sprites(), text.get());
+        std::unique_ptr<SdlText> text;
+        std::unique_ptr<SdlRenderer> renderer = SdlRenderer::create(window, world.sprites(), nullptr);
         if (renderer) {
+            // The window shows the canvas at once, before fonts, sound and content take their time.
+            renderer->beginFrame(Color::rgb(0x000000));
+            renderer->endFrame();
+            text = SdlText::create();
+            renderer->setText(text.get());
             SdlSound sound;
             SdlServices services;
             World::Platform saved = world.platform();

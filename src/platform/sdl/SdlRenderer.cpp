@@ -47,18 +47,39 @@ SdlRenderer::Texture SdlRenderer::upload(const Image& image) const {
     return t;
 }
 
+// The art at the size it shows in the window: a picture drawn at that size then needs no
+// scaling, the software renderer's costliest step.
+SdlRenderer::SpriteTexture SdlRenderer::uploadSprite(int spriteId, int w, int h) const {
+    const Image& art = sprites_.image(spriteId);
+    if (art.empty()) return {};
+    const bool opaque = std::all_of(art.pixels.begin(), art.pixels.end(), [](uint32_t p) { return p >> 24 == 0xffu; });
+    if (w == art.width && h == art.height) return {upload(art), w, h, box_.scale, opaque};
+    Image scaled(w, h);
+    for (int y = 0; y < h; ++y) {
+        const int sy = std::min(art.height - 1, int((y + 0.5f) * float(art.height) / float(h)));
+        for (int x = 0; x < w; ++x)
+            scaled.at(x, y) = art.at(std::min(art.width - 1, int((x + 0.5f) * float(art.width) / float(w))), sy);
+    }
+    return {upload(scaled), w, h, box_.scale, opaque};
+}
+
 // The letterbox is computed here rather than by SDL_RenderSetLogicalSize: the software renderer
 // misplaces turned and mirrored copies under a logical size, and touch points need the same box.
+// The canvas is cleared without blending: a blended fill of the whole canvas costs a frame dearly.
 void SdlRenderer::beginFrame(Color clear) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     box_ = Letterbox::fit(float(w), float(h));
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     SDL_Rect canvas = canvasRect();
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(renderer_, &canvas);
+    const bool bars = canvas.x > 0 || canvas.y > 0 || canvas.w < w || canvas.h < h;
+    SDL_SetRenderDrawColor(renderer_, bars ? 0 : clear.r, bars ? 0 : clear.g, bars ? 0 : clear.b, 255);
+    SDL_RenderClear(renderer_);
+    if (bars) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(renderer_, &canvas);
+    }
     SDL_RenderSetClipRect(renderer_, &canvas);
 }
 
@@ -67,29 +88,70 @@ SDL_Rect SdlRenderer::canvasRect() const {
             int(std::lround(box_.height))};
 }
 
-void SdlRenderer::draw(SDL_Texture* texture, const Placement& p, Color tint) {
+void SdlRenderer::draw(SDL_Texture* texture, int width, int height, const Placement& p, Color tint, bool opaque) {
     if (!texture || p.size.x <= 0 || p.size.y <= 0) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     Vec2 topLeft = box_.toPixels({p.center.x - p.size.x / 2, p.center.y + p.size.y / 2});
     SDL_FRect dst{topLeft.x, topLeft.y, p.size.x * box_.scale, p.size.y * box_.scale};
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    SDL_Rect src{0, 0, w, std::max(1, int(std::lround(h * std::clamp(p.keepTop, 0.0f, 1.0f))))};
+    // Only the top part of the picture when asked (a cooldown's cover).
+    const float keep = std::clamp(p.keepTop, 0.0f, 1.0f);
+    SDL_Rect src{0, 0, width, std::max(1, int(std::lround(height * keep)))};
+    if (p.rotation == 0 && !p.flipX) {
+        // At the texture's own size: a straight copy.
+        if (keep >= 1 && std::abs(dst.w - float(width)) < 0.5f && std::abs(dst.h - float(height)) < 0.5f) {
+            SDL_Rect at{int(std::lround(dst.x)), int(std::lround(dst.y)), width, height};
+            SDL_RenderCopy(renderer_, texture, nullptr, &at);
+        } else {
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        }
+        return;
+    }
     // SDL turns clockwise on screen; the canvas counts counterclockwise.
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, -p.rotation, nullptr,
                       p.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+// A sprite's texture starts at its natural size in the window; one drawn upright at another size
+// frame after frame (a stretched background) is remade at that size. A size that keeps changing
+// (a growing pop-up) stays scaled from the natural one rather than remade every frame.
 void SdlRenderer::drawSprite(int spriteId, const Placement& p, Color tint) {
     if (spriteId < 0 || size_t(spriteId) >= sprites_.size()) return;
     if (spriteTextures_.size() <= size_t(spriteId)) spriteTextures_.resize(sprites_.size());
-    Texture& t = spriteTextures_[size_t(spriteId)];
-    if (!t) t = upload(sprites_.image(spriteId));
-    draw(t.get(), p, tint);
+    SpriteTexture& t = spriteTextures_[size_t(spriteId)];
+    if (!t.texture || t.scale != box_.scale) {
+        const Sprite natural = sprites_.sprite(spriteId);
+        t = uploadSprite(spriteId, std::max(1, int(std::lround(natural.width * box_.scale))),
+                         std::max(1, int(std::lround(natural.height * box_.scale))));
+    }
+    if (p.rotation == 0 && p.size.x > 0 && p.size.y > 0) {
+        const int w = std::max(1, int(std::lround(p.size.x * box_.scale)));
+        const int h = std::max(1, int(std::lround(p.size.y * box_.scale)));
+        if (w == t.width && h == t.height) {
+            t.otherDraws = 0;
+        } else if (w == t.otherWidth && h == t.otherHeight) {
+            if (++t.otherDraws >= 3) t = uploadSprite(spriteId, w, h);
+        } else {
+            t.otherWidth = w, t.otherHeight = h, t.otherDraws = 1;
+        }
+    }
+    draw(t.texture.get(), t.width, t.height, p, tint, t.opaque);
 }
 
-void SdlRenderer::fillRect(const Placement& p, Color color) { draw(white_.get(), p, color); }
+// Upright fills are filled, not copied from a stretched texture; opaque ones without blending.
+void SdlRenderer::fillRect(const Placement& p, Color color) {
+    if (p.rotation != 0) {
+        draw(white_.get(), 1, 1, p, color);
+        return;
+    }
+    if (p.size.x <= 0 || p.size.y <= 0 || color.a == 0) return;
+    Vec2 topLeft = box_.toPixels({p.center.x - p.size.x / 2, p.center.y + p.size.y / 2});
+    SDL_FRect area{topLeft.x, topLeft.y, p.size.x * box_.scale, p.size.y * box_.scale};
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &area);
+}
 
 void SdlRenderer::drawText(const TextDraw& t) {
     if (!text_ || t.text.empty()) return;
@@ -101,7 +163,8 @@ void SdlRenderer::drawText(const TextDraw& t) {
     }
     if (!cached->texture) return;
     // The colours are in the texture already; mirroring leaves text readable.
-    draw(cached->texture.get(), textPlacement(t, cached->width, cached->height, k), Color{});
+    draw(cached->texture.get(), cached->width, cached->height, textPlacement(t, cached->width, cached->height, k),
+         Color{});
 }
 
 void SdlRenderer::endFrame() {

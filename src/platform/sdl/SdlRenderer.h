@@ -19,7 +19,8 @@ namespace qb {
 class TextRasterizer;
 
 // Draws the canvas (1242 x 2688 units) letterboxed into a window with SDL_Renderer: one texture
-// per sprite, made when first drawn, nearest-filtered; label texts cached as textures.
+// per sprite, made when first drawn at the window's scale (nearest-filtered), so that a sprite at
+// its natural size is copied pixel for pixel; label texts cached as textures.
 class SdlRenderer final : public Renderer {
 public:
     // Null, with the reason on stderr, when the window cannot have a renderer.
@@ -31,6 +32,7 @@ public:
     void fillRect(const Placement& p, Color color) override;
     void drawText(const TextDraw& t) override;
     void endFrame() override;   // presents the frame
+    void setText(TextRasterizer* text) { text_ = text; }   // null: labels left out
     bool captureTo(const std::string& pngPath) override;
 
 private:
@@ -42,17 +44,26 @@ private:
         Texture texture;
         int width = 0, height = 0;
     };
+    struct SpriteTexture {
+        Texture texture;
+        int width = 0, height = 0;
+        float scale = 0;      // the window's pixels per canvas unit it was made for
+        bool opaque = false;  // every texel opaque: copied without blending when untinted
+        // Upright draws in a row at one other size: three, and the texture is made at that size.
+        int otherWidth = 0, otherHeight = 0, otherDraws = 0;
+    };
 
     SdlRenderer(SDL_Renderer* renderer, const SpriteBank& sprites, TextRasterizer* text);
     Texture upload(const Image& image) const;
-    void draw(SDL_Texture* texture, const Placement& p, Color tint);
+    SpriteTexture uploadSprite(int spriteId, int width, int height) const;
+    void draw(SDL_Texture* texture, int width, int height, const Placement& p, Color tint, bool opaque = false);
     SDL_Rect canvasRect() const;
     void writeCapture();
 
     SDL_Renderer* renderer_;
     const SpriteBank& sprites_;
     TextRasterizer* text_;
-    std::vector<Texture> spriteTextures_;
+    std::vector<SpriteTexture> spriteTextures_;
     Texture white_;
     TextCache<TextTexture> texts_;
     std::string capturePath_;

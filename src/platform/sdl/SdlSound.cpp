@@ -57,7 +57,8 @@ SdlSound::~SdlSound() {
     if (!open_) return;
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    for (auto& [index, music] : tracks_) Mix_FreeMusic(music);
+    for (auto& [index, track] : tracks_)
+        if (track.music) Mix_FreeMusic(track.music);
     for (auto& [key, clip] : clips_) Mix_FreeChunk(clip.chunk);
     Mix_CloseAudio();
     Mix_Quit();
@@ -105,21 +106,31 @@ void SdlSound::removeTrack(int index) {
     auto it = tracks_.find(index);
     if (it == tracks_.end()) return;
     if (music_ == index) Mix_HaltMusic();   // freeing the playing music would halt it anyway
-    Mix_FreeMusic(it->second);
+    if (it->second.music) Mix_FreeMusic(it->second.music);
     tracks_.erase(it);
 }
 
+// Kept as bytes until first played: each loaded track loads the whole sound font, which would
+// hold up the first frame by a good part of a second for tracks not yet heard.
 void SdlSound::setTrack(int index, const MidiTrack& track) {
     if (!hasMusic()) return;
     removeTrack(index);
-    if (track.bytes.empty()) return;
-    SDL_RWops* rw = SDL_RWFromConstMem(track.bytes.data(), int(track.bytes.size()));
+    if (!track.bytes.empty()) tracks_[index].bytes = track.bytes;
+}
+
+Mix_Music* SdlSound::loaded(int index) {
+    auto it = tracks_.find(index);
+    if (it == tracks_.end()) return nullptr;
+    Track& t = it->second;
+    if (t.music) return t.music;
+    SDL_RWops* rw = SDL_RWFromConstMem(t.bytes.data(), int(t.bytes.size()));
     Mix_Music* music = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, 1) : nullptr;
     if (!music) {
         std::cerr << "quellbarrow: cannot load music track " << index << " (" << Mix_GetError() << ")\n";
-        return;
+        tracks_.erase(it);   // said once; the track stays silent
+        return nullptr;
     }
-    tracks_.emplace(index, music);
+    return t.music = music;
 }
 
 const SdlSound::Clip* SdlSound::find(SoundKind kind, int index) const {
@@ -140,12 +151,12 @@ void SdlSound::doPlayMusic(int index) {
     music_ = index;
     paused_ = false;
     if (!open_) return;
-    auto it = tracks_.find(index);
-    if (it == tracks_.end()) {
+    Mix_Music* music = loaded(index);
+    if (!music) {
         Mix_HaltMusic();
         return;
     }
-    Mix_PlayMusic(it->second, -1);   // at the volume last set
+    Mix_PlayMusic(music, -1);   // at the volume last set
 }
 
 void SdlSound::setMusicVolume(float v) {

@@ -43,8 +43,13 @@ private:
         Mix_Chunk* chunk = nullptr;
         EffectGroup group = EffectGroup::Event;
     };
+    struct Track {
+        std::vector<uint8_t> bytes;   // the MIDI file
+        Mix_Music* music = nullptr;   // loaded when first played
+    };
     const Clip* find(SoundKind kind, int index) const;
     void removeTrack(int index);
+    Mix_Music* loaded(int index);   // null, said once, when it cannot be loaded
 
     bool open_ = false;
     bool soundFont_ = false;
@@ -52,7 +57,7 @@ private:
     bool paused_ = false;
     float musicVolume_ = 1, effectVolume_ = 1;
     std::map<std::pair<SoundKind, int>, Clip> clips_;
-    std::map<int, Mix_Music*> tracks_;
+    std::map<int, Track> tracks_;
 };
 
 }  // namespace qb

@@ -120,5 +120,29 @@ TEST(SdlSound, MissingSoundFontIsReportedOnceAndEffectsStillPlay) {
     EXPECT_NE(err.find("without music"), std::string::npos) << err;
 }
 
+// Tracks load when first played; a track given again replaces the loaded one, playing or not,
+// and an empty one leaves its number without music.
+TEST(SdlSound, TracksLoadWhenFirstPlayedAndCanBeReplaced) {
+    std::string why;
+    ASSERT_TRUE(findSoundFont(why)) << why;
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlSound s;
+    ASSERT_TRUE(s.hasMusic());
+    s.setTrack(1, longNote());
+    s.setTrack(2, longNote());
+    s.playMusic(2);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    s.setTrack(2, longNote());   // the playing one
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    s.playMusic(2);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    s.playMusic(1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    s.setTrack(1, MidiTrack{});
+    s.playMusic(1);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(s.currentMusic(), 1);
+}
+
 }  // namespace
 }  // namespace qb
