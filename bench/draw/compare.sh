@@ -9,7 +9,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-$here/../../build}" && pwd)"
-anchor="${ANCHOR:-/work/shared/anchors/run-testsprite.sh}"
+# The anchors sit in the shared folder beside the repository.
+anchor="${ANCHOR:-$here/../../../shared/anchors/run-testsprite.sh}"
 ROUNDS="${ROUNDS:-3}" GEOMETRY=621x1344
 work="$(mktemp -d)"
 xvfb_pid=""
