@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/home/HomeParts.h"
+#include "effects/RotateAnimation.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
 #include "progression/AwayReward.h"
@@ -53,7 +54,10 @@ void buildAwayReward(World& w, Object& canvas, Vec2 buttonAt) {
     Object& open = addButton(w, canvas, "QuitReword.OpenWindow", buttonAt, kAwayButton,
                              handler(away, &AwayReward::OpenWindow));
     addPicture(w, open, "panel_m", kAwayButton);
-    addIcon(w, open, "icon_clock", {-300, 0}, 100);
+    // The hourglass turns over now and then while the heroes wait at home.
+    auto& flip = addIcon(w, open, "icon_clock", {-300, 0}, 100).add<RotateAnimation>();
+    flip.rotate_z = 180;
+    flip.animationTime = 2;
     const char* keys[] = {"Away.Idle", "", "Away.Ready"};
     for (int i = 0; i < 3; ++i) {
         const std::string name = indexed("QuitReword.StatusTxt", i);

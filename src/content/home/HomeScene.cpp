@@ -9,6 +9,8 @@
 #include "heroes/HomeHeroSwap.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
+#include "flow/BackgroundScroll.h"
+#include "flow/HomeBackgroundScroll.h"
 #include "progression/HomeManager.h"
 #include "progression/WindowTabs.h"
 
@@ -85,8 +87,15 @@ void buildHome(World& w) {
     using namespace home;
     buildPersistentServices(w);
     Object& canvas = w.create("UICanvas");
+    // Two tiles of the first stage's ground slide down behind everything, as in a battle.
     Object& bg = w.create("Home.Background", &canvas);
-    addPicture(w, bg, "bg0", {kCanvasWidth, kCanvasHeight});
+    bg.scale = {1, kCanvasHeight / BackgroundScroll::kWrap, 1};
+    for (int k = 0; k < 2; ++k) {
+        Object& tile = w.create(indexed("HomeBGSlide", k), &bg);
+        tile.position = {0, BackgroundScroll::kWrap * float(k), 0};
+        addPicture(w, tile, "bg0", {kCanvasWidth, BackgroundScroll::kWrap});
+        tile.add<HomeBackgroundScroll>();
+    }
     Object& dim = w.create("Home.Dim", &canvas);
     addPanel(dim, {kCanvasWidth, kCanvasHeight}, Color::rgb(0x0a0814, 90));
     addLabel(w, canvas, "Home.Heading", "Quellbarrow", {0, kHeadingY}, 110, Color::rgb(0xfff1c9));
