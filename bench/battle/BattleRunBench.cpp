@@ -12,13 +12,13 @@
 #include <memory>
 
 #include "support/Game.h"
+#include "support/TestWorld.h"
 #include "content/Content.h"
 #include "flow/RunManager.h"
 #include "platform/Pools.h"
 #include "platform/Recycler.h"
 #include "platform/Registry.h"
 #include "platform/World.h"
-#include "platform/store/SqliteStore.h"
 
 namespace {
 
@@ -36,14 +36,9 @@ void BM_BattleTenMinutes(benchmark::State& state) {
     double poolsEarly = 0, poolsLate = 0, objectsEarly = 0, objectsLate = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto store = qb::SqliteStore::openInMemory();
-        qb::ManualClock clock(*qb::parseIso("2030-01-02T03:04:05Z"));
-        auto world = std::make_unique<qb::World>(7);
-        qb::World& w = *world;
-        w.platform().store = store.get();
-        w.platform().clock = &clock;
+        auto world = std::make_unique<qb::testing::TestWorld>(7);   // seed, clock and a store in memory
+        qb::World& w = world->world;
         qb::content::registerContent(w);
-        qb::SharedFields::instance().resetAll();
         qb::testing::game().progress.runsPlayed = 1;   // no tutorial
         qb::testing::game().run.stage = 0;
         w.loadSceneNow("Battle");

@@ -10,12 +10,11 @@
 #include <memory>
 
 #include "support/Game.h"
+#include "support/TestWorld.h"
 #include "support/MallocCount.h"
 #include "content/Content.h"
 #include "platform/Physics.h"
-#include "platform/Registry.h"
 #include "platform/World.h"
-#include "platform/store/SqliteStore.h"
 #include "stages/StageManager.h"
 #include "stages/StageSummoner.h"
 
@@ -30,14 +29,9 @@ void BM_BossMinuteAtPhase10(benchmark::State& state) {
     double cpuSeconds = 0, objects = 0, warmAllocs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto store = qb::SqliteStore::openInMemory();
-        qb::ManualClock clock(*qb::parseIso("2030-01-02T03:04:05Z"));
-        auto world = std::make_unique<qb::World>(7);
-        qb::World& w = *world;
-        w.platform().store = store.get();
-        w.platform().clock = &clock;
+        auto world = std::make_unique<qb::testing::TestWorld>(7);   // seed, clock and a store in memory
+        qb::World& w = world->world;
         qb::content::registerContent(w);
-        qb::SharedFields::instance().resetAll();
         auto& game = qb::testing::game();
         game.progress.runsPlayed = 1;   // no tutorial
         game.run.stage = stage;
