@@ -95,8 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             store->loadIntArray(key, {1, 2, 3});
             store->loadDateTime(key, {});
         }
-        store->saveInt("Havecoin", 7);
-        if (store->loadInt("Havecoin", 0) != 7) std::abort();   // a store that opened must keep a save
+        // A save the store reports as done must read back. One it refuses (a file SQLite will only
+        // read, as a header's write version above 2 makes it) is reported and keeps the old value.
+        if (store->saveInt("Havecoin", 7) && store->loadInt("Havecoin", 0) != 7) std::abort();
     }
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(gFolder, ec))
