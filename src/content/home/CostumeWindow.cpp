@@ -85,7 +85,7 @@ Object& buildCostumeWindow(World& w, Object& area, Object& hero0, Object& hero1)
     std::vector<Object*> panels;
     for (int h = 0; h < 2; ++h) {
         const float x = (h == 0 ? -1.0f : 1.0f) * 270;
-        Object& open = addButton(w, window, panelName(h, "OpenCostume"), {x, -40}, kHeroCard, {});
+        Object& open = addPushButton(w, window, panelName(h, "OpenCostume"), {x, -40}, kHeroCard, {});
         addPicture(w, open, "panel_m", kHeroCard);
         addIcon(w, open, "portrait" + std::to_string(h) + "_c0", {0, 120}, 300);
         addText(w, open, "Costume.HeroName", h == 0 ? "Status.Hero0" : "Status.Hero1", {0, -140}, kTextSize, kHeading);

@@ -1,5 +1,6 @@
 #include "content/home/HomeParts.h"
 
+#include "effects/PushButtonAnime.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
 #include "services/LocalizedText.h"
@@ -15,9 +16,16 @@ Label& addText(World& w, Object& parent, std::string_view name, std::string_view
     return l;
 }
 
+Object& addPushButton(World& w, Object& parent, std::string_view name, Vec2 position, Vec2 size,
+                      InplaceFunction<void()> onClick) {
+    Object& b = addButton(w, parent, name, position, size, std::move(onClick));
+    b.add<PushButtonAnime>();
+    return b;
+}
+
 Object& addKeyButton(World& w, Object& parent, std::string_view name, Vec2 position, std::string_view sprite,
                      Vec2 size, std::string_view key, InplaceFunction<void()> onClick, float captionSize) {
-    Object& b = addButton(w, parent, name, position, size, std::move(onClick));
+    Object& b = addPushButton(w, parent, name, position, size, std::move(onClick));
     addPicture(w, b, sprite, size);
     if (!key.empty()) addText(w, b, std::string(name) + ".Caption", key, {0, 4}, captionSize, kCaption);
     return b;

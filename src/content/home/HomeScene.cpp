@@ -122,8 +122,8 @@ void buildHome(World& w) {
     gun1.swap = Ref<HomeHeroSwap>(swap);
     swap.playerShot = Ref<HomeFirstHeroGun>(gun0);
     swap.PlayerShot1 = Ref<HomeSecondHeroGun>(gun1);
-    Object& swapButton = addButton(w, canvas, "HomeTotchChange.ChangeButton", kSwapButton, {150, 150},
-                                   handler(swap, &HomeHeroSwap::ChangeButton));
+    Object& swapButton = addPushButton(w, canvas, "HomeTotchChange.ChangeButton", kSwapButton, {150, 150},
+                                       handler(swap, &HomeHeroSwap::ChangeButton));
     addPicture(w, swapButton, "button_swap", {150, 150});
 
     Object& tabsObject = w.create("UIController", &canvas);

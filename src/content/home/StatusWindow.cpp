@@ -30,8 +30,8 @@ Object& buildStatusWindow(World& w, Object& area) {
         for (int line = 0; line < StatusUpgrades::kLines; ++line) {
             const int slot = h * StatusUpgrades::kLines + line;
             const std::string name = std::string("StatusUpButton.") + kHandlers[line] + "(" + std::to_string(h) + ")";
-            Object& row = addButton(w, window, name, {x, kFirstRowY - line * kRowStep}, kRow,
-                                    handler(status, kRaise[line], h));
+            Object& row = addPushButton(w, window, name, {x, kFirstRowY - line * kRowStep}, kRow,
+                                        handler(status, kRaise[line], h));
             addPicture(w, row, line < 3 ? "panel_m" : "panel_s", kRow);
             addText(w, row, name + ".Name", kLineNames[line], {-90, 30}, kSmallSize, kText);
             Label& lv = addLabel(w, row, indexed("StatusUpButton.LvText", slot), "Lv1", {180, 30}, kSmallSize, kHeading);
