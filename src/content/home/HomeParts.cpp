@@ -3,6 +3,7 @@
 #include "effects/PushButtonAnime.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
+#include "progression/WornCostumePortrait.h"
 #include "services/LocalizedText.h"
 
 namespace qb::content::home {
@@ -35,6 +36,17 @@ Object& addIcon(World& w, Object& parent, std::string_view sprite, Vec2 position
     Object& o = w.create(std::string("Icon.") + std::string(sprite), &parent);
     o.position = {position.x, position.y, 0};
     addPicture(w, o, sprite, {size, size});
+    return o;
+}
+
+Object& addWornPortrait(World& w, Object& parent, std::string_view name, int hero, Vec2 position, float size) {
+    Object& o = w.create(name, &parent);
+    o.position = {position.x, position.y, 0};
+    auto& look = o.add<WornCostumePortrait>();
+    look.hero = hero;
+    look.image = Ref<Picture>(addPicture(w, o, "portrait" + std::to_string(hero) + "_c0", {size, size}));
+    for (int c = 0; c < WornCostumePortrait::kCostumes; ++c)
+        look.portraits[size_t(c)] = w.sprites().find("portrait" + std::to_string(hero) + "_c" + std::to_string(c));
     return o;
 }
 

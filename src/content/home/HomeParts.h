@@ -45,6 +45,8 @@ Object& addKeyButton(World& w, Object& parent, std::string_view name, Vec2 posit
                      Vec2 size, std::string_view key, InplaceFunction<void()> onClick, float captionSize = kCaptionSize);
 // A small icon picture beside a figure.
 Object& addIcon(World& w, Object& parent, std::string_view sprite, Vec2 position, float size);
+// Hero `hero`'s portrait, `size` square, in the costume the hero wears.
+Object& addWornPortrait(World& w, Object& parent, std::string_view name, int hero, Vec2 position, float size);
 // A window frame with its heading.
 Object& addFramedWindow(World& w, Object& parent, std::string_view name, std::string_view headingKey,
                         Vec2 size = kWindowSize);

@@ -24,7 +24,7 @@ Object& buildStatusWindow(World& w, Object& area) {
     auto& status = window.add<StatusUpgrades>();
     for (int h = 0; h < 2; ++h) {
         const float x = (h == 0 ? -1.0f : 1.0f) * kColumnX;
-        addIcon(w, window, "portrait" + std::to_string(h) + "_c0", {x - 200, kHeroY}, 100);
+        addWornPortrait(w, window, indexed("Status.Portrait", h), h, {x - 200, kHeroY}, 100);
         addText(w, window, "Status.Hero", h == 0 ? "Status.Hero0" : "Status.Hero1", {x + 50, kHeroY}, kTextSize,
                 kHeading);
         for (int line = 0; line < StatusUpgrades::kLines; ++line) {
