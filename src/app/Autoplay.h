@@ -1,5 +1,7 @@
 #pragma once
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "app/Json.h"
 #include "platform/Math.h"
@@ -34,6 +36,7 @@ private:
     bool showTab(int window);             // presses the tab unless its window is shown
     bool awayReward();
     bool collect();
+    bool dressUp();
     bool spend();
     void collectThreats();
     float proximity(float x, float y, float from, float to) const;
@@ -48,6 +51,9 @@ private:
     bool home_;
     std::unordered_map<std::string, int> bought_;   // upgrade line name -> levels bought
     int awayCoins_ = 0, missionGems_ = 0, freeGems_ = 0, gemTrades_ = 0;
+    std::vector<std::pair<int, int>> costumesBought_;   // (hero, costume) in the order bought
+    int costumeLevels_[2] = {0, 0};                      // costume levels bought, by hero
+    bool savingGems_ = false;                            // for a costume the gems do not yet pay
     int wait_ = 0;   // frames to leave the pointer alone after a tap
     bool tapping_ = false;   // a button is held down for this frame
     Vec2 tapAt_;

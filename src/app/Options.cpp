@@ -114,7 +114,8 @@ Options:
   --stage N      the stage index 0-3 the bot plays (default 0)
   --seconds S    how long the bot plays, in simulated seconds, 0 to {seconds} (default 600)
   --home         between runs the bot goes home: it collects the away reward, missions and free
-                 gems, trades gems for coins and buys upgrades, then starts the next run
+                 gems, buys and levels costumes with gems (trading the rest for coins) and buys
+                 upgrades, then starts the next run
   --wav FILE     headless: write the run's sound, effects and music mixed as the window plays
                  them, to a 16-bit stereo 44100 Hz WAV file
   --verbose      write the game's debug log (developer notes) to standard error

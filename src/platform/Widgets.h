@@ -93,6 +93,9 @@ public:
     std::string name;
     Vec2 size{200, 100};
     InplaceFunction<void()> onClick;
+    // The pointer went down on the button, and came up again wherever it went meanwhile (before
+    // onClick). A button with onPress shows its press itself: it is not drawn sunk and darkened.
+    InplaceFunction<void()> onPress, onRelease;
     uint32_t shortcuts = 0;   // bit(Action)s that press it as a tap would, while it is shown and on top
     bool modal = false;       // a backdrop: shortcuts reach only the buttons drawn above it
     bool contains(Vec2 worldPoint) const;

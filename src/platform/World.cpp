@@ -297,12 +297,24 @@ void World::dispatchPointer() {
             s->setValue(s->valueAt(p.position));
         } else if (hit) {
             pressedButton_ = &hit->object();
+            if (auto* b = dynamic_cast<Button*>(hit); b && b->onPress) {
+                auto press = b->onPress;
+                press();
+            }
         }
     } else if (p.down && activeSlider_.alive()) {
         if (auto* s = activeSlider_->get<Slider>()) s->setValue(s->valueAt(p.position));
     }
     if (p.released) {
         if (Object* o = pressedButton_.get()) {
+            for (Component* c : o->components())
+                if (auto* b = dynamic_cast<Button*>(c); b && b->onRelease) {
+                    auto release = b->onRelease;
+                    release();
+                    break;
+                }
+        }
+        if (Object* o = pressedButton_.get()) {   // a release handler may have ended the button
             for (Component* c : o->components())
                 if (auto* b = dynamic_cast<Button*>(c); b && b->contains(p.position) && b->onClick) {
                     auto click = b->onClick;   // the handler may replace the button's own handler
@@ -392,11 +404,14 @@ void World::debug(std::string_view line) {
     if (platform_.debugLog) *platform_.debugLog << line << std::endl;
 }
 
-// The button a press began on, while the pointer still holds it there: it shows as pressed.
+// The button a press began on, while the pointer still holds it there: it shows as pressed,
+// unless it shows its press itself.
 bool World::heldButton(const Object& o) const {
     if (pressedButton_.get() != &o || !input_.pointer().down) return false;
     for (Component* c : o.components_)
-        if (auto* b = dynamic_cast<Button*>(c); b && b->contains(input_.pointer().position) && b->onClick) return true;
+        if (auto* b = dynamic_cast<Button*>(c);
+            b && !b->onPress && b->contains(input_.pointer().position) && b->onClick)
+            return true;
     return false;
 }
 

@@ -51,8 +51,8 @@ Object& buildCollectWindow(World& w, Object& canvas, AwayReward& away) {
 void buildAwayReward(World& w, Object& canvas, Vec2 buttonAt) {
     Object& holder = w.create("QuitReword", &canvas);
     auto& away = holder.add<AwayReward>();
-    Object& open = addButton(w, canvas, "QuitReword.OpenWindow", buttonAt, kAwayButton,
-                             handler(away, &AwayReward::OpenWindow));
+    Object& open = addPushButton(w, canvas, "QuitReword.OpenWindow", buttonAt, kAwayButton,
+                                 handler(away, &AwayReward::OpenWindow));
     addPicture(w, open, "panel_m", kAwayButton);
     // The hourglass turns over now and then while the heroes wait at home.
     auto& flip = addIcon(w, open, "icon_clock", {-300, 0}, 100).add<RotateAnimation>();

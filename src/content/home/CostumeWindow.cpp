@@ -14,6 +14,7 @@ constexpr Vec2 kCard{256, 400}, kCursor{280, 424};
 constexpr float kWearY = -60, kLevelY = -180, kPortraitY = -440;
 constexpr Vec2 kCardButton{250, 100};
 constexpr Vec2 kHeroCard{500, 760};
+constexpr float kPanelHeadingSize = 72;
 
 std::string panelName(int h, std::string_view what) { return "Costume[" + std::to_string(h) + "]." + std::string(what); }
 
@@ -61,8 +62,9 @@ void buildCostumePanel(World& w, Object& window, int h, Object& hero) {
     auto& costume = panel.add<CostumePanel>();
     costume.Charanum = h;
     costume.playerAnimation = Ref<HeroAnimation>(hero.get<HeroAnimation>());
-    addText(w, panel, panelName(h, "Heading"), h == 0 ? "Costume.Heading0" : "Costume.Heading1", {0, 560}, kHeadingSize,
-            kHeading);
+    // Left of the close button and a size down, so "Swordsman's outfits" clears it.
+    addText(w, panel, panelName(h, "Heading"), h == 0 ? "Costume.Heading0" : "Costume.Heading1", {-60, 560},
+            kPanelHeadingSize, kHeading);
     addKeyButton(w, panel, panelName(h, "CloseCostume"), {480, 560}, "button_small", {120, 96}, "Common.Close",
                  handler(costume, &CostumePanel::CloseCostume), kTextSize);
     Object& cursor = w.create(panelName(h, "Cursor"), &panel);
@@ -85,9 +87,9 @@ Object& buildCostumeWindow(World& w, Object& area, Object& hero0, Object& hero1)
     std::vector<Object*> panels;
     for (int h = 0; h < 2; ++h) {
         const float x = (h == 0 ? -1.0f : 1.0f) * 270;
-        Object& open = addButton(w, window, panelName(h, "OpenCostume"), {x, -40}, kHeroCard, {});
+        Object& open = addPushButton(w, window, panelName(h, "OpenCostume"), {x, -40}, kHeroCard, {});
         addPicture(w, open, "panel_m", kHeroCard);
-        addIcon(w, open, "portrait" + std::to_string(h) + "_c0", {0, 120}, 300);
+        addWornPortrait(w, open, panelName(h, "Portrait"), h, {0, 120}, 300);
         addText(w, open, "Costume.HeroName", h == 0 ? "Status.Hero0" : "Status.Hero1", {0, -140}, kTextSize, kHeading);
         addText(w, open, "Costume.Open", "Costume.Open", {0, -260}, kSmallSize, kText);
     }

@@ -36,11 +36,17 @@ std::string indexed(std::string_view name, int i);   // "Name(i)"
 // A label that follows the player's language: the text of `key`.
 Label& addText(World& w, Object& parent, std::string_view name, std::string_view key, Vec2 position, float size,
                Color color = kText);
-// A named button showing `sprite` with a caption in the player's language (an empty key: none).
+// A named button that moves a little right and down while it is held (every button of the home
+// screen that does something does).
+Object& addPushButton(World& w, Object& parent, std::string_view name, Vec2 position, Vec2 size,
+                      InplaceFunction<void()> onClick);
+// A named push button showing `sprite` with a caption in the player's language (an empty key: none).
 Object& addKeyButton(World& w, Object& parent, std::string_view name, Vec2 position, std::string_view sprite,
                      Vec2 size, std::string_view key, InplaceFunction<void()> onClick, float captionSize = kCaptionSize);
 // A small icon picture beside a figure.
 Object& addIcon(World& w, Object& parent, std::string_view sprite, Vec2 position, float size);
+// Hero `hero`'s portrait, `size` square, in the costume the hero wears.
+Object& addWornPortrait(World& w, Object& parent, std::string_view name, int hero, Vec2 position, float size);
 // A window frame with its heading.
 Object& addFramedWindow(World& w, Object& parent, std::string_view name, std::string_view headingKey,
                         Vec2 size = kWindowSize);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/home/HomeParts.h"
+#include "effects/RandomSetImage.h"
 #include "flow/ScreenCover.h"
 #include "heroes/HeroAnimation.h"
 #include "heroes/HomeHeroGuns.h"
@@ -26,6 +27,9 @@ constexpr float kWindowAreaY = -470, kTabY = -1225;
 constexpr Vec2 kTabSize{236, 136};
 constexpr Vec2 kSwapButton{470, 400};
 constexpr int kCostumes = 4, kWalkFrames = 4;
+constexpr Vec2 kVisitorAt{-440, 440};
+constexpr float kVisitorScale = 0.6f;   // a battle's monster, seen from a little further off
+constexpr int kForestMonsters = 4;
 constexpr const char* kTabs[] = {"Home.Tab.Stage", "Home.Tab.Status", "Home.Tab.Costume", "Home.Tab.Mission",
                                  "Home.Tab.Shop"};
 constexpr int kOptionsWindow = 5;
@@ -69,6 +73,19 @@ Object& buildHero(World& w, Object& parent, int h) {
     return hero;
 }
 
+// One of the forest's monsters, a new one at each visit, watches the heroes drill from the
+// roadside. Bullets pass by it: an untagged box meets nothing.
+void buildVisitor(World& w, Object& parent) {
+    Object& visitor = w.create("Home.Visitor", &parent);
+    visitor.position = {kVisitorAt.x, kVisitorAt.y, 0};
+    visitor.scale = {kVisitorScale, kVisitorScale, 1};
+    auto& look = visitor.add<RandomSetImage>();
+    look.images = Ref<Picture>(visitor.add<Picture>());
+    look.boxCollider2D = Ref<Trigger>(visitor.add<Trigger>());
+    for (int i = 0; i < kForestMonsters; ++i)
+        look.sprite.push_back(w.sprites().find("monster0_" + std::to_string(i) + "_0"));
+}
+
 void buildTabs(World& w, Object& canvas, WindowTabs& tabs) {
     Object& row = w.create("Home.Tabs", &canvas);
     row.position = {0, kTabY, 0};
@@ -99,6 +116,7 @@ void buildHome(World& w) {
     Object& dim = w.create("Home.Dim", &canvas);
     addPanel(dim, {kCanvasWidth, kCanvasHeight}, Color::rgb(0x0a0814, 90));
     addLabel(w, canvas, "Home.Heading", "Quellbarrow", {0, kHeadingY}, 110, Color::rgb(0xfff1c9));
+    buildVisitor(w, canvas);
 
     Object& managerObject = w.create("HomeManager", &canvas);
     auto& manager = managerObject.add<HomeManager>();
@@ -122,8 +140,8 @@ void buildHome(World& w) {
     gun1.swap = Ref<HomeHeroSwap>(swap);
     swap.playerShot = Ref<HomeFirstHeroGun>(gun0);
     swap.PlayerShot1 = Ref<HomeSecondHeroGun>(gun1);
-    Object& swapButton = addButton(w, canvas, "HomeTotchChange.ChangeButton", kSwapButton, {150, 150},
-                                   handler(swap, &HomeHeroSwap::ChangeButton));
+    Object& swapButton = addPushButton(w, canvas, "HomeTotchChange.ChangeButton", kSwapButton, {150, 150},
+                                       handler(swap, &HomeHeroSwap::ChangeButton));
     addPicture(w, swapButton, "button_swap", {150, 150});
 
     Object& tabsObject = w.create("UIController", &canvas);

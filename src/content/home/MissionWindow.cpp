@@ -28,8 +28,8 @@ Object& buildMissionWindow(World& w, Object& area, Object& badgeParent) {
         addLabel(w, row, "Mission.Prize", "+1", {-370, -45}, kSmallSize, kHeading);
         missions.ConditionText[size_t(m)] =
             Ref<Label>(addLabel(w, row, indexed("MissionManager.ConditionText", m), "", {-120, -45}, kTextSize, kHeading));
-        Object& collect = addButton(w, row, indexed("MissionManager.GetReword", m), {330, 0}, kCollect,
-                                    handler(missions, &MissionManager::GetReword, m));
+        Object& collect = addPushButton(w, row, indexed("MissionManager.GetReword", m), {330, 0}, kCollect,
+                                        handler(missions, &MissionManager::GetReword, m));
         Object& ready = w.create(indexed("MissionManager.GetText", m), &collect);
         addPicture(w, ready, "button_rect", kCollect);
         addText(w, ready, "Mission.Collect", "Mission.Collect", {0, 4}, kCaptionSize, kCaption);

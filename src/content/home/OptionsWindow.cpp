@@ -35,9 +35,9 @@ Object& buildLanguageWindow(World& w, Object& window, OptionsScreen& options) {
     auto& choose = holder.add<LanguageChoice>();
     const char* names[] = {"日本語", "English"};
     for (int i = 0; i < 2; ++i) {
-        Object& b = addButton(w, holder, indexed("ChooseLanguage.ChangePosiButton", i),
-                              {LanguageChoice::CursorPosition[size_t(i)].x, -40}, {270, 160},
-                              handler(choose, &LanguageChoice::ChangePosiButton, i));
+        Object& b = addPushButton(w, holder, indexed("ChooseLanguage.ChangePosiButton", i),
+                                  {LanguageChoice::CursorPosition[size_t(i)].x, -40}, {270, 160},
+                                  handler(choose, &LanguageChoice::ChangePosiButton, i));
         addPicture(w, b, "panel_s", {270, 160});
         addLabel(w, b, "ChooseLanguage.Label", names[i], {0, 0}, 52);
     }

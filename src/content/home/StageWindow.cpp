@@ -22,7 +22,7 @@ Object& buildStageWindow(World& w, Object& area, HomeManager& home) {
     Object& window = addFramedWindow(w, area, "Home.StageWindow", "Home.Tab.Stage");
     for (int stage = 0; stage < 4; ++stage) {
         const std::string name = "StageClick[" + std::to_string(stage) + "].Click";
-        Object& button = addButton(w, window, name, {0, kFirstStageY - stage * kStageStep}, kStageButton, {});
+        Object& button = addPushButton(w, window, name, {0, kFirstStageY - stage * kStageStep}, kStageButton, {});
         addPicture(w, button, "panel_m", kStageButton);
         addText(w, button, "StageClick.Label", kStageNames[stage], {-150, 20}, 64, kText);
         addText(w, button, "StageClick.HiLabel", "Home.Best", {230, 40}, kSmallSize, kDim);

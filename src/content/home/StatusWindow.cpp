@@ -24,14 +24,14 @@ Object& buildStatusWindow(World& w, Object& area) {
     auto& status = window.add<StatusUpgrades>();
     for (int h = 0; h < 2; ++h) {
         const float x = (h == 0 ? -1.0f : 1.0f) * kColumnX;
-        addIcon(w, window, "portrait" + std::to_string(h) + "_c0", {x - 200, kHeroY}, 100);
+        addWornPortrait(w, window, indexed("Status.Portrait", h), h, {x - 200, kHeroY}, 100);
         addText(w, window, "Status.Hero", h == 0 ? "Status.Hero0" : "Status.Hero1", {x + 50, kHeroY}, kTextSize,
                 kHeading);
         for (int line = 0; line < StatusUpgrades::kLines; ++line) {
             const int slot = h * StatusUpgrades::kLines + line;
             const std::string name = std::string("StatusUpButton.") + kHandlers[line] + "(" + std::to_string(h) + ")";
-            Object& row = addButton(w, window, name, {x, kFirstRowY - line * kRowStep}, kRow,
-                                    handler(status, kRaise[line], h));
+            Object& row = addPushButton(w, window, name, {x, kFirstRowY - line * kRowStep}, kRow,
+                                        handler(status, kRaise[line], h));
             addPicture(w, row, line < 3 ? "panel_m" : "panel_s", kRow);
             addText(w, row, name + ".Name", kLineNames[line], {-90, 30}, kSmallSize, kText);
             Label& lv = addLabel(w, row, indexed("StatusUpButton.LvText", slot), "Lv1", {180, 30}, kSmallSize, kHeading);
