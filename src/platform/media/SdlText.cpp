@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlText.h"
+#include "platform/media/SdlText.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
