@@ -53,9 +53,9 @@ int runHeadless(const qb::app::Options& o) {
 
 int runWindow(const qb::app::Options& o) {
     qb::SystemClock clock;
-    auto store = qb::app::openSaveStore(o.dataDir);
+    // Opened once the window shows its first frame: a new store's first writes wait for the disk.
+    std::unique_ptr<qb::KeyValueStore> store;
     qb::World world(o.seedGiven ? o.seed : uint64_t(clock.utcNow().ms));
-    world.platform().store = store.get();
     world.platform().clock = &clock;
     world.platform().dataFolder = qb::app::dataFolder(o.dataDir);
     if (o.verbose) world.platform().debugLog = &std::cerr;
@@ -63,7 +63,9 @@ int runWindow(const qb::app::Options& o) {
     if (o.fpsGiven) w.fps = o.fps;
     w.placeFile = qb::app::windowPlacePath(o.dataDir);
     w.iconSprite = "portrait0_c0";
-    w.start = [](qb::World& started) {
+    w.start = [&store, &o](qb::World& started) {
+        store = qb::app::openSaveStore(o.dataDir);
+        started.platform().store = store.get();
         qb::content::registerContent(started);
         started.loadSceneNow("Title");
     };

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qb {
 
@@ -25,9 +26,15 @@ inline constexpr const char* kMediaModule = "libquellbarrow_media.so";
 // The module's one exported function: `const MediaBackends* qb_media_backends()`.
 inline constexpr const char* kMediaEntry = "qb_media_backends";
 
-// Loads the module `file` (found through the program's library path; loading it again finds it
+// Where the module is looked for, first found first: beside the running program (an installed
+// copy), then the folder it was built into.
+std::vector<std::string> mediaPlaces();
+
+// Loads the module from the first of mediaPlaces() that holds it (loading it again finds it
 // loaded) and returns its backends. Null, with `error` saying what was not found, when the module
 // or a library it needs is missing.
-const MediaBackends* loadMedia(std::string& error, const char* file = kMediaModule);
+const MediaBackends* loadMedia(std::string& error);
+// The same from one file.
+const MediaBackends* loadMediaFrom(const std::string& path, std::string& error);
 
 }  // namespace qb

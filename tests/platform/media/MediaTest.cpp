@@ -1,9 +1,15 @@
 #include "platform/media/Media.h"
 
+#include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/Sound.h"
 #include "platform/TextRasterizer.h"
@@ -11,6 +17,8 @@
 
 namespace qb {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The program's way in: the module found through the run path, each backend made by it working.
 TEST(Media, TheModuleMakesWorkingBackends) {
@@ -42,18 +50,34 @@ TEST(Media, TheModuleMakesWorkingBackends) {
 
 // What is missing is named, and nothing is loaded in its place.
 TEST(Media, SaysWhatIsNotFound) {
+    fs::path dir = fs::temp_directory_path() / ("qb-media-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "garbage.so") << "not a library";
+    Dl_info sdl{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&SDL_GetVersion), &sdl), 0);
     struct Case {
-        const char* file;
-        const char* named;
+        std::string path;
+        std::string named;   // in the message
     };
-    for (Case c : {Case{"libquellbarrow_no_such_module.so", "libquellbarrow_no_such_module.so"},
-                   Case{"libm.so.6", kMediaEntry}}) {
-        SCOPED_TRACE(c.file);
+    for (const Case& c : {Case{(dir / "missing.so").string(), "missing.so"},
+                          Case{(dir / "garbage.so").string(), "garbage.so"},
+                          Case{sdl.dli_fname, kMediaEntry}}) {
+        SCOPED_TRACE(c.path);
         std::string error;
-        EXPECT_EQ(loadMedia(error, c.file), nullptr);
-        EXPECT_NE(error.find("not found: "), std::string::npos) << error;
+        EXPECT_EQ(loadMediaFrom(c.path, error), nullptr);
+        EXPECT_EQ(error.rfind("sound and text libraries not found: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
     }
+    fs::remove_all(dir);
+}
+
+// An installed copy finds the module beside itself before the build folder's.
+TEST(Media, LooksBesideTheProgramFirst) {
+    std::vector<std::string> places = mediaPlaces();
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(fs::path(places[0]), fs::read_symlink("/proc/self/exe").parent_path() / kMediaModule);
+    EXPECT_EQ(fs::path(places[1]).filename(), kMediaModule);
+    EXPECT_TRUE(fs::exists(places[1]));
 }
 
 }  // namespace
