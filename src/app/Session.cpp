@@ -7,24 +7,15 @@
 #include "app/DataFolder.h"
 #include "app/Probe.h"
 #include "content/Content.h"
-#include "platform/TextRasterizer.h"
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/RecordingSound.h"
-#include "platform/media/Media.h"
+#include "platform/media/BackgroundText.h"
 #include "state/GameSession.h"
 #include "state/SaveLoad.h"
 
 namespace qb::app {
 
 namespace {
-
-// Screenshots draw their texts with the window's fonts; without them they leave texts out.
-std::unique_ptr<TextRasterizer> openText() {
-    std::string why;
-    if (const MediaBackends* media = loadMedia(why)) return media->openText();
-    std::cerr << "quellbarrow: " << why << "; pictures will show no texts\n";
-    return nullptr;
-}
 
 DateTime startTime(const Options& o) {
     if (o.clock) return *parseIso(*o.clock);   // checked by main
@@ -37,7 +28,8 @@ Session::Session(const Options& o)
     : fps_(o.fps),
       clock_(startTime(o)),
       store_(openSaveStore(o.dataDir)),
-      text_(openText()),
+      // Screenshots draw their texts with the window's fonts, loaded while the content is made.
+      text_(std::make_unique<BackgroundText>("pictures will show no texts")),
       world_(o.seedGiven ? o.seed : 1) {
     std::unique_ptr<Mixdown> mixdown;
     if (o.wav) mixdown = Mixdown::create(*o.wav, soundFileError_);

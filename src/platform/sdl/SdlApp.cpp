@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/TextRasterizer.h"
 #include "platform/World.h"
 #include "platform/headless/RecordingSound.h"
+#include "platform/media/BackgroundText.h"
 #include "platform/media/Media.h"
 #include "platform/sdl/KeyFeed.h"
 #include "platform/sdl/PointerFeed.h"
@@ -148,18 +148,18 @@ int runWindowed(World& world, const WindowedOptions& o) {
     SDL_SetWindowMinimumSize(window, WindowPlace::kMinWidth, WindowPlace::kMinHeight);
     int code = 1;
     {
-        std::unique_ptr<TextRasterizer> text;
+        std::unique_ptr<BackgroundText> text;
         std::unique_ptr<SdlRenderer> renderer = SdlRenderer::create(window, world.sprites(), nullptr);
         if (renderer) {
             // The window shows the canvas at once, before the sound and text libraries load and
             // fonts, sound and content take their time.
             renderer->beginFrame(Color::rgb(0x000000));
             renderer->endFrame();
+            text = std::make_unique<BackgroundText>("texts will not be drawn");
+            renderer->setText(text.get());
             std::string why;
             const MediaBackends* media = loadMedia(why);
-            if (!media) std::cerr << "quellbarrow: " << why << "; running without sound and texts\n";
-            if (media) text = media->openText();
-            renderer->setText(text.get());
+            if (!media) std::cerr << "quellbarrow: " << why << "; running without sound\n";
             std::unique_ptr<SoundSystem> sound =
                 media ? media->openSound() : std::unique_ptr<SoundSystem>(std::make_unique<RecordingSound>());
             SdlServices services;

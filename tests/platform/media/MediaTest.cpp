@@ -13,6 +13,7 @@
 
 #include "platform/Sound.h"
 #include "platform/TextRasterizer.h"
+#include "platform/media/BackgroundText.h"
 #include "platform/media/MidiSynth.h"
 
 namespace qb {
@@ -46,6 +47,29 @@ TEST(Media, TheModuleMakesWorkingBackends) {
     error.clear();
     EXPECT_FALSE(media->openSynth("/no/such/font.sf2", kPcmRate, error));
     EXPECT_NE(error.find("/no/such/font.sf2"), std::string::npos) << error;
+}
+
+// Texts loaded on their own thread come out as the module's own, the first waiting for the load;
+// one never drawn is let go with its load still running.
+TEST(Media, TextLoadedInTheBackgroundDrawsAsTheModulesOwn) {
+    { BackgroundText unused("texts left out"); }
+    std::string error;
+    const MediaBackends* media = loadMedia(error);
+    ASSERT_TRUE(media) << error;
+    auto direct = media->openText();
+    if (!direct) GTEST_SKIP() << "no font installed (fonts-dejavu-core)";
+    BackgroundText later("texts left out");
+    struct Case {
+        const char* text;
+        int size;
+    };
+    for (Case c : {Case{"Score 1230", 32}, Case{"", 32}, Case{"Lv 7", 20}}) {
+        SCOPED_TRACE(c.text);
+        Image a = later.render(c.text, c.size, Color::rgb(0x40d0ff)), b = direct->render(c.text, c.size, Color::rgb(0x40d0ff));
+        EXPECT_EQ(a.width, b.width);
+        EXPECT_EQ(a.height, b.height);
+        EXPECT_EQ(a.pixels, b.pixels);
+    }
 }
 
 // What is missing is named, and nothing is loaded in its place.
