@@ -25,3 +25,11 @@ add_link_options(-mtail-call)
 # Debian's emscripten finds its JavaScript parser (node-acorn) where Debian's nodejs looks; a
 # node from elsewhere needs to be told.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# The page played in headless Chromium (tests/web; scripts/web-test.sh installs its driver).
+if(QB_WEB_TESTS)
+  enable_testing()
+  find_program(QB_NODE node REQUIRED)
+  add_test(NAME web.PlaysARunByTouch
+           COMMAND ${QB_NODE} ${PROJECT_SOURCE_DIR}/tests/web/play.mjs ${CMAKE_BINARY_DIR}/src/app/web ${CMAKE_BINARY_DIR})
+endif()
