@@ -78,8 +78,11 @@ bool readTrack(Reader& r, size_t length, Track& out, std::map<uint64_t, uint32_t
     };
     while (r.ok() && r.at() < end) {
         tick += r.quantity();
-        if (r.peek() & 0x80) status = r.byte();
-        if (status == 0xff) {
+        // Meta and system exclusive events cancel the running status.
+        uint8_t first = r.peek();
+        if (first == 0xff) {
+            r.byte();
+            status = 0;
             uint8_t type = r.byte();
             uint32_t size = r.quantity();
             if (type == 0x51 && size == 3) {
@@ -92,10 +95,14 @@ bool readTrack(Reader& r, size_t length, Track& out, std::map<uint64_t, uint32_t
             if (type == 0x2f) break;
             continue;
         }
-        if (status == 0xf0 || status == 0xf7) {
+        if (first == 0xf0 || first == 0xf7) {
+            r.byte();
+            status = 0;
             r.skip(r.quantity());
             continue;
         }
+        if (first > 0xf0) return false;   // system messages have no place in a file
+        if (first & 0x80) status = r.byte();
         if (status < 0x80) return false;   // data with no running status to belong to
         const uint8_t kind = status & 0xf0, channel = status & 0x0f;
         const uint8_t a = r.byte() & 0x7f;
@@ -114,6 +121,8 @@ bool readTrack(Reader& r, size_t length, Track& out, std::map<uint64_t, uint32_t
     }
     for (auto& [key, index] : held) out.notes[index].end = tick;
     out.end = tick;
+    if (r.at() > end) return false;   // an event ran past the track's length
+    r.skip(end - r.at());             // whatever follows the end of the track
     return r.ok();
 }
 

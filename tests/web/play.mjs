@@ -163,6 +163,10 @@ const ended = playing && await until('the end of the run', async () => {
       const n = at.length === 2 ? await coloursNear(at[0], at[1], 90, colours) : 0;
       check(n > 20, `${hero}'s colours where it stands (${at.join(', ')}): ${n} pixels`);
     }
+    // The effects as buffers, the eight tracks rendered from their notes, the battle's playing.
+    const sound = await page.evaluate(() => Module.qb.sound);
+    check(sound.tracks === 8 && sound.clips > 8 && sound.music,
+          `sound: ${sound.clips} buffers, ${sound.tracks} tracks rendered, music ${sound.music ? 'playing' : 'silent'} (${sound.context})`);
     frameStats = await page.evaluate(() => {
       const t = Module.qb.frameTimes.slice(-600).sort((a, b) => a - b);
       return {frames: t.length, mean: t.reduce((s, v) => s + v, 0) / t.length, p95: t[Math.floor(t.length * 0.95)]};

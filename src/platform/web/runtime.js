@@ -132,7 +132,7 @@ Module.qb = (function () {
   const clips = new Map();   // "kind:index" -> AudioBuffer
   let music = null;          // the playing track's source
   let wantedMusic = null;    // the track asked for, started once its buffer is rendered
-  let musicLevel = 1, musicPaused = false;
+  let musicLevel = 1, musicPaused = false, renderedTracks = 0;
   function applyMusicLevel() {
     if (musicGain) musicGain.gain.value = musicPaused ? 0 : musicLevel;
   }
@@ -192,6 +192,10 @@ Module.qb = (function () {
     listen, fitBackingStore, frameDone, frameTimes,
     storageReady: false,
     get syncs() { return syncs; },
+    // What sound is ready and playing, for the page's test.
+    get sound() {
+      return {context: audio ? audio.state : 'none', clips: clips.size, tracks: renderedTracks, music: music !== null};
+    },
     get syncPending() { return syncing || syncAgain; },
     mountStorage(folder) {
       FS.mkdirTree(folder);
@@ -338,6 +342,7 @@ Module.qb = (function () {
       }
       offline.startRendering().then((buffer) => {
         clips.set(key, buffer);
+        ++renderedTracks;
         if (wantedMusic === key && !music) startMusic();
       });
     },
