@@ -202,6 +202,16 @@ if (ended) {
   await until('the saves reaching the browser\'s storage', () => page.evaluate(() => Module.qb.syncs > 0 && !Module.qb.syncPending), 20);
   await loadPage();
   check((await coins()) === wallet, `the wallet survives a reload (${await coins()} after, ${wallet} before)`);
+  // A second tab on the same storage would overwrite this one's progress: it keeps nothing.
+  const second = await context.newPage();
+  const said = [];
+  second.on('console', (m) => said.push(m.text()));
+  await second.goto(address);
+  await until('the second tab starting', () => second.evaluate(() => Module.qb.storageReady), 60);
+  check(await second.evaluate(() => Module.qb.keepsNothing) && said.some((t) => t.includes('open in another tab')),
+        'a second tab says it keeps nothing');
+  check(!(await page.evaluate(() => Module.qb.keepsNothing)), 'the first tab still keeps its progress');
+  await second.close();
 }
 check(errors.length === 0, `no errors on the page's console${errors.length ? ': ' + errors.slice(0, 3).join(' | ') : ''}`);
 

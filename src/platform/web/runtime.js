@@ -163,21 +163,44 @@ Module.qb = (function () {
     if (audio && audio.state === 'suspended') audio.resume();
   }
 
-  let syncing = false, syncAgain = false, syncs = 0;
+  // The store's folder is copied to IndexedDB whole, so two tabs would overwrite each other's
+  // progress: like a second copy of the desktop game, a second tab starts from the saved
+  // progress and keeps nothing (it holds no lock on the store).
+  let syncing = false, syncAgain = false, syncs = 0, syncFailed = false, keepsNothing = false;
   function sync() {
+    if (keepsNothing) return;
     if (syncing) {
       syncAgain = true;
       return;
     }
     syncing = true;
-    FS.syncfs(false, (err) => {
+    FS.syncfs(false, (e) => {
       syncing = false;
-      if (err) console.error('quellbarrow: the saved progress did not reach the browser\'s storage: ' + err);
+      if (e && !syncFailed) err('quellbarrow: the progress is not kept: the browser\'s storage refuses it (' + e + ')');
+      if (e) syncFailed = true;
       else ++syncs;
       if (syncAgain) {
         syncAgain = false;
         sync();
       }
+    });
+  }
+  function mountStorage(folder) {
+    FS.mkdirTree(folder);
+    FS.mount(IDBFS, {}, folder);
+    const load = () => FS.syncfs(true, (e) => {
+      if (e) err('quellbarrow: cannot read the saved progress (' + e + '); the game starts afresh');
+      Module.qb.storageReady = true;
+    });
+    if (!navigator.locks) return load();
+    navigator.locks.request('quellbarrow-store', {ifAvailable: true}, (lock) => {
+      if (!lock) {
+        keepsNothing = true;
+        err('quellbarrow: the game is open in another tab: this one starts from the saved progress and keeps nothing');
+      }
+      load();
+      // Held for as long as the page lives.
+      return lock ? new Promise(() => {}) : null;
     });
   }
 
@@ -197,15 +220,9 @@ Module.qb = (function () {
       return {context: audio ? audio.state : 'none', clips: clips.size, tracks: renderedTracks, music: music !== null};
     },
     get syncPending() { return syncing || syncAgain; },
-    mountStorage(folder) {
-      FS.mkdirTree(folder);
-      FS.mount(IDBFS, {}, folder);
-      FS.syncfs(true, (err) => {
-        if (err) console.error('quellbarrow: cannot read the saved progress: ' + err);
-        Module.qb.storageReady = true;
-      });
-    },
+    mountStorage,
     sync,
+    get keepsNothing() { return keepsNothing; },
     upload(ptr, width, height) { return newHandle(pictureFrom(ptr, width, height)); },
     release(handle) {
       pictures[handle] = null;
