@@ -199,6 +199,17 @@ if (ended) {
   await page.screenshot({path: join(outDir, 'web-result.png')});
   const wallet = await coins();
   check(wallet > walletBefore, `the run earned coins (wallet ${walletBefore} -> ${wallet})`);
+  // Sharing from the boards writes the screen as a PNG into the game's folder.
+  await tapButton('ResaultWindow.ShowRanking');
+  const shared = await until('the boards\' share button', () => tapButton('ShareController.Share'), 10) &&
+      await until('the share picture', () => page.evaluate(() => FS.analyzePath('/quellbarrow/image.png').exists), 10);
+  if (shared) {
+    const png = await page.evaluate(() => Array.from(FS.readFile('/quellbarrow/image.png').subarray(0, 24)));
+    const size = [png.slice(16, 20), png.slice(20, 24)].map((b) => ((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]) >>> 0);
+    const canvasSize = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check(png[1] === 0x50 && png[2] === 0x4e && png[3] === 0x47 && size.join('x') === canvasSize.join('x'),
+          `the share picture is a PNG of the canvas (${size.join(' x ')})`);
+  }
   await until('the saves reaching the browser\'s storage', () => page.evaluate(() => Module.qb.syncs > 0 && !Module.qb.syncPending), 20);
   await loadPage();
   check((await coins()) === wallet, `the wallet survives a reload (${await coins()} after, ${wallet} before)`);

@@ -16,7 +16,22 @@ EM_JS(void, qbDraw,
 EM_JS(void, qbFill, (float scale, float cx, float cy, float w, float h, float rotation, int r, int g, int b, int a),
       { Module.qb.fill(scale, cx, cy, w, h, rotation, r, g, b, a); });
 
+EM_JS(void, qbCapture, (const char* path), { Module.qb.capture(UTF8ToString(path)); });
+// 0 while the page writes the picture, 1 once written, 2 when it failed (the reason in `why`).
+EM_JS(int, qbCaptureState, (char* why, int size), {
+    const c = Module.qb.captured;
+    if (c === null) return 0;
+    stringToUTF8(c, why, size);
+    return c.length === 0 ? 1 : 2;
+});
+
 void WebCanvas::beginFrame(Color clear) {
+    if (capturing_) {
+        char why[256];
+        const int state = qbCaptureState(why, sizeof why);
+        capturing_ = state == 0;
+        if (state == 2) captureError_ = why;
+    }
     scale_ = qbFitCanvas();
     qbBegin(clear.r, clear.g, clear.b);
 }
@@ -50,11 +65,19 @@ void WebCanvas::drawText(const TextDraw& t) {
     draw(*cached, textPlacement(t, cached->width(), cached->height(), scale_), Color{});
 }
 
-void WebCanvas::endFrame() { texts_.endFrame(); }
+void WebCanvas::endFrame() {
+    texts_.endFrame();
+    if (capturePath_.empty()) return;
+    qbCapture(capturePath_.c_str());
+    capturePath_.clear();
+    capturing_ = true;
+}
 
-bool WebCanvas::captureTo(const std::string&) {
-    captureError_ = "the browser build takes no screenshots to files";
-    return false;
+bool WebCanvas::captureTo(const std::string& pngPath) {
+    captureError_ = pngPath.empty() ? "no place to write the picture" : capturing_ ? "a picture is still being written" : "";
+    if (!captureError_.empty()) return false;
+    capturePath_ = pngPath;
+    return true;
 }
 
 }  // namespace qb

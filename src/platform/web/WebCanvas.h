@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/Renderer.h"
@@ -22,7 +23,7 @@ public:
     void fillRect(const Placement& p, Color color) override;
     void drawText(const TextDraw& t) override;
     void endFrame() override;
-    // The page takes its own screenshots; a capture to a file is not offered here.
+    // The next frame as a PNG file, written by the page a moment later (the share picture).
     bool captureTo(const std::string& pngPath) override;
 
 private:
@@ -33,6 +34,8 @@ private:
     std::vector<WebPicture> spritePictures_;
     TextCache<WebPicture> texts_;
     float scale_ = 1;   // the canvas's pixels per unit
+    std::string capturePath_;   // the frame being drawn goes there
+    bool capturing_ = false;    // the page is writing a picture
 };
 
 }  // namespace qb

@@ -223,6 +223,40 @@ Module.qb = (function () {
     mountStorage,
     sync,
     get keepsNothing() { return keepsNothing; },
+    // The canvas as it stands as a PNG file in the game's folder: '' in `captured` once written,
+    // the reason when it failed, null while it is being written.
+    captured: '',
+    capture(path) {
+      Module.qb.captured = null;
+      canvas().toBlob((blob) => {
+        if (!blob) {
+          Module.qb.captured = 'the browser made no picture of the canvas';
+          return;
+        }
+        blob.arrayBuffer().then((bytes) => {
+          try {
+            FS.writeFile(path, new Uint8Array(bytes));
+            Module.qb.captured = '';
+          } catch (e) {
+            Module.qb.captured = 'cannot write ' + path + ': ' + e;
+          }
+        });
+      }, 'image/png');
+    },
+    // The share sheet where the browser has one (a phone's), with the picture; else the clipboard.
+    share(text, link, path) {
+      const copy = () => {
+        if (navigator.clipboard) navigator.clipboard.writeText(link ? text + '\n' + link : text)
+          .catch((e) => err('quellbarrow: cannot put the share text on the clipboard: ' + e));
+      };
+      let files = [];
+      try {
+        if (path) files = [new File([FS.readFile(path)], 'image.png', {type: 'image/png'})];
+      } catch (e) { /* shared without the picture */ }
+      const data = {text, url: link || undefined, files};
+      if (navigator.share && navigator.canShare && navigator.canShare(data)) navigator.share(data).catch(copy);
+      else copy();
+    },
     upload(ptr, width, height) { return newHandle(pictureFrom(ptr, width, height)); },
     release(handle) {
       pictures[handle] = null;
