@@ -16,7 +16,8 @@ constexpr const char* kDataFolder = "/quellbarrow";
 
 // The page's query is its command line; what only a desktop or a headless run can do is refused.
 bool browserCanDo(const qb::app::Options& o) {
-    if (o.headless || o.autoplay || o.script || o.wav || o.clock || !o.dataDir.empty() || o.fpsGiven) {
+    if (o.headless || o.autoplay || o.homeBetweenRuns || o.stage != 0 || o.script || o.wav || o.clock ||
+        !o.dataDir.empty() || o.fpsGiven) {
         std::cerr << "quellbarrow: the page takes seed and verbose only (as ?seed=3&verbose)\n";
         return false;
     }
