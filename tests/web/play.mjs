@@ -3,7 +3,8 @@
 // wallet the result window saved is there again after a reload; measures the frame time and
 // what the page downloads.
 //   node tests/web/play.mjs BUILD_DIR [OUT_DIR]
-// BUILD_DIR holds quellbarrow.html, .js and .wasm; the screenshots go to OUT_DIR (default BUILD_DIR).
+// BUILD_DIR holds quellbarrow.html, .js and .wasm; the screenshots (web-battle.png, web-result.png,
+// web-home.png) and the figures (web-test.json) go to OUT_DIR (default BUILD_DIR).
 import {createServer} from 'node:http';
 import {readFileSync, statSync, writeFileSync} from 'node:fs';
 import {extname, join, resolve} from 'node:path';
@@ -200,8 +201,9 @@ if (ended) {
   const wallet = await coins();
   check(wallet > walletBefore, `the run earned coins (wallet ${walletBefore} -> ${wallet})`);
   // Sharing from the boards writes the screen as a PNG into the game's folder.
-  await tapButton('ResaultWindow.ShowRanking');
-  const shared = await until('the boards\' share button', () => tapButton('ShareController.Share'), 10) &&
+  // (The result window may still be opening: its button is tapped again until the boards show.)
+  const shared = await until('the boards\' share button', async () =>
+    await tapButton('ShareController.Share') || (await tapButton('ResaultWindow.ShowRanking') && false), 15) &&
       await until('the share picture', () => page.evaluate(() => FS.analyzePath('/quellbarrow/image.png').exists), 10);
   if (shared) {
     const png = await page.evaluate(() => Array.from(FS.readFile('/quellbarrow/image.png').subarray(0, 24)));
@@ -212,6 +214,11 @@ if (ended) {
   }
   await until('the saves reaching the browser\'s storage', () => page.evaluate(() => Module.qb.syncs > 0 && !Module.qb.syncPending), 20);
   await loadPage();
+  // After a first run every start goes on to the home screen.
+  if (await until('the home screen after the reload', async () => (await scene()) === 'Home', 30)) {
+    await sleep(1500);   // its cover fades out
+    await page.screenshot({path: join(outDir, 'web-home.png')});
+  }
   check((await coins()) === wallet, `the wallet survives a reload (${await coins()} after, ${wallet} before)`);
   // A second tab on the same storage would overwrite this one's progress: it keeps nothing.
   const second = await context.newPage();
