@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "enemies/BossAttack.h"
-#include "enemies/MonsterHP.h"
+#include "enemies/Health.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Sequence.h"
@@ -24,7 +24,7 @@ public:
     int Attack_num = 0;
     std::array<float, 5> WaitTime{};
     int actcount = 0;                          // attack waits completed
-    Ref<MonsterHP> monsterHP;
+    Ref<Health> monsterHP;
 
     static constexpr float kEntryY = 500;
     static constexpr double kEntryTime = 2, kFirstAttackAfter = 2.5;

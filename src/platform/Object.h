@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -130,8 +131,8 @@ public:
     World& world() const { return *world_; }
     void destroy();   // dead at once; storage is recycled at the end of the frame
 
-    template <class T>
-    T& add();
+    template <class T, class... Args>
+    T& add(Args&&... args);
     template <class T>
     T* get() const {
         for (Component* c : components_)
@@ -164,9 +165,9 @@ private:
     bool inUse_ = false;
 };
 
-template <class T>
-T& Object::add() {
-    T* c = new T();
+template <class T, class... Args>
+T& Object::add(Args&&... args) {
+    T* c = new T(std::forward<Args>(args)...);
     attach(c);
     return *c;
 }

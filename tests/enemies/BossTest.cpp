@@ -3,7 +3,7 @@
 #include "support/Game.h"
 #include "enemies/Boss00Action.h"
 #include "enemies/Boss01Action.h"
-#include "enemies/MonsterHP.h"
+#include "enemies/Health.h"
 #include "EnemyField.h"
 
 namespace qb::testing {
@@ -189,7 +189,7 @@ TEST_F(BossField, BossKilledAtItsSideStopsThereAndIsGoneAfterItsExplosions) {
         ASSERT_EQ(firing.size(), killAt < 3 ? 2u : 10u);
         ASSERT_NEAR(boss.position.x, 450, 1e-3);
 
-        boss.get<MonsterHP>()->Damage(100000);
+        boss.get<Health>()->Damage(100000);
         EXPECT_TRUE(qb::testing::game().battle.bossBullets.empty());
         EXPECT_TRUE(runLogging(1.2).empty());
         EXPECT_TRUE(ref.alive());

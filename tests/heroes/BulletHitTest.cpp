@@ -5,8 +5,7 @@
 #include "support/Game.h"
 #include "content/battle/EnemyLayers.h"
 #include "effects/HitEffectManager.h"
-#include "enemies/MonsterHP.h"
-#include "enemies/ObjectHP.h"
+#include "enemies/Health.h"
 #include "support/BattleWorld.h"
 #include "heroes/HeroBullet.h"
 #include "heroes/HeroLevels.h"
@@ -34,7 +33,7 @@ protected:
     }
     Object& monster(Vec3 posi, int hp) {
         Object& m = w.instantiate(w.templ("Enemy/Stage0/Monster1"), &canvas(), posi);
-        m.get<MonsterHP>()->HP = hp;
+        m.get<Health>()->HP = hp;
         return m;
     }
     // A plain box on the monsters' layer with `tag`.
@@ -80,7 +79,7 @@ TEST_F(BulletHits, EachKindDealsItsHerosCurrentDamage) {
         Object& m = monster({-300, 400, 0}, 100);
         Object& b = fireAt(c.kind, m);
         frames(3);
-        EXPECT_EQ(m.get<MonsterHP>()->HP, 100 - c.damage);
+        EXPECT_EQ(m.get<Health>()->HP, 100 - c.damage);
         EXPECT_EQ(b.get<HeroBullet>()->ATK, c.damage);
         EXPECT_GE(b.position.y, HeroBullet::kPark.y);   // parked, drifting up from the row
         for (const auto* pool : looks) {
@@ -102,7 +101,7 @@ TEST_F(BulletHits, ALevelGainedInFlightCountsAtTheHit) {
         frames(1);
         if (levelInFlight) HeroLevels::GetEXP(0, qb::testing::game().heroes.expToLevel[0]);
         frames(10);
-        return 100 - m.get<MonsterHP>()->HP;
+        return 100 - m.get<Health>()->HP;
     };
     const int atLevelOne = loss({200, 300, 0}, false);
     EXPECT_EQ(loss({-200, 300, 0}, true), atLevelOne + 1);
@@ -143,17 +142,17 @@ TEST_F(BulletHits, TheTouchedTagDecidesTheOutcome) {
 TEST_F(BulletHits, ChestsLoseOnePointAndDeadMonstersStillStopBullets) {
     qb::testing::game().progress.frontAttack[0] = 50;
     Object& chest = w.instantiate(w.templ("Enemy/Chest/Coin"), &canvas(), {-200, 600, 0});
-    const int hp = chest.get<ObjectHP>()->HP;
+    const int hp = chest.get<Health>()->HP;
     ASSERT_GT(hp, 1);
     fireAt(0, chest);
     frames(2);
-    EXPECT_EQ(chest.get<ObjectHP>()->HP, hp - 1);
+    EXPECT_EQ(chest.get<Health>()->HP, hp - 1);
 
     Object& dead = monster({300, 600, 0}, 100);
-    dead.get<MonsterHP>()->Alive = false;
+    dead.get<Health>()->Alive = false;
     Object& b = fireAt(0, dead);
     frames(2);
-    EXPECT_EQ(dead.get<MonsterHP>()->HP, 100);
+    EXPECT_EQ(dead.get<Health>()->HP, 100);
     EXPECT_GE(b.position.y, HeroBullet::kPark.y);
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "enemies/MonsterHP.h"
+#include "enemies/Health.h"
 #include "flow/RunManager.h"
 #include "heroes/FirstHeroGun.h"
 #include "heroes/SecondHeroGun.h"
@@ -105,7 +105,7 @@ struct BattleWorld {
     Object& place(std::string_view path, Vec3 posi) {
         Object& o = w.instantiate(w.templ(path), &canvas(), posi);
         o.position = posi;
-        if (auto* hp = o.get<MonsterHP>()) {
+        if (auto* hp = monsterHealth(o)) {
             hp->HP = kSturdy;
             game().battle.monsters.emplace_back(o);
         }
@@ -170,15 +170,15 @@ struct Sweeper {
         for (const ObjRef& ref : qb::testing::game().battle.monsters) {
             Object* o = ref.get();
             if (!o || !seen.insert(o->id().gen).second) continue;
-            auto* hp = o->get<MonsterHP>();
+            auto* hp = o->get<Health>();
             auto* picture = o->get<Picture>();
             monsters.push_back({b.now(), o->position, hp ? hp->HP : -1, picture ? picture->sprite : Sprite{},
-                                hp && hp->isMimic});
+                                hp && hp->isMimic()});
             o->destroy();
         }
         for (Object* o : game().battle.canvas->children()) {
-            auto* hp = o->get<MonsterHP>();
-            if (!o->alive() || !hp || !hp->isBoss || !seen.insert(o->id().gen).second)
+            auto* hp = o->get<Health>();
+            if (!o->alive() || !hp || !hp->isBoss() || !seen.insert(o->id().gen).second)
                 continue;
             bosses.push_back({b.now(), o->position, hp->HP, {}, false});
             if (killBosses) hp->Damage(hp->HP);
