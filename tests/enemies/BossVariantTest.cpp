@@ -5,7 +5,7 @@
 #include "enemies/BossAction.h"
 #include "enemies/Health.h"
 #include "enemies/MoveOnly.h"
-#include "EnemyField.h"
+#include "support/BattleWorld.h"
 
 namespace qb::testing {
 namespace {
@@ -54,7 +54,7 @@ protected:
         std::vector<Summon> out;
         for (long n = std::lround(seconds * kFps); n > 0; --n) {
             t.frame();
-            for (Object* o : canvas->children()) {
+            for (Object* o : canvas().children()) {
                 if (!o->alive() || !o->hasTag("SummonMonster")) continue;
                 if (!summonsSeen_.insert({o->id().index, o->id().gen}).second) continue;
                 auto* mover = o->get<MoveOnly>();

@@ -5,7 +5,7 @@
 #include "drops/CoinDrop.h"
 #include "drops/DropMaker.h"
 #include "enemies/Health.h"
-#include "EnemyField.h"
+#include "support/BattleWorld.h"
 
 namespace qb::testing {
 namespace {
@@ -30,8 +30,8 @@ TEST_F(EnemyField, ChestsOpenOnTheHitTheirStageAllows) {
     };
     for (const Case c : {Case{0, 2, 5}, Case{1, 4, 10}, Case{2, 6, 15}, Case{3, 8, 20}}) {
         qb::testing::game().run.stage = c.stage;
-        expectOpensOnHit(w.instantiate(w.templ(kCoinChest), canvas, {0, 300, 0}), "ObjectHP", c.falling, c.stage);
-        expectOpensOnHit(w.instantiate(w.templ(kThorn), canvas, {0, 300, 0}), "ObjectMove", c.standing, c.stage);
+        expectOpensOnHit(w.instantiate(w.templ(kCoinChest), &canvas(), {0, 300, 0}), "ObjectHP", c.falling, c.stage);
+        expectOpensOnHit(w.instantiate(w.templ(kThorn), &canvas(), {0, 300, 0}), "ObjectMove", c.standing, c.stage);
     }
 }
 
@@ -44,7 +44,7 @@ TEST_F(EnemyField, ChestWithoutOpeningFramesDropsAtOnce) {
     };
     for (const Case c : {Case{kCoinChest, 150}, Case{kThorn, 0}}) {
         qb::testing::game().battle.coinDrops.clear();
-        Object& o = w.instantiate(w.templ(c.path), canvas);
+        Object& o = w.instantiate(w.templ(c.path), &canvas());
         o.position = {100, 300, 0};
         Health& chest = *o.get<Health>();
         chest.OpenSprite.clear();

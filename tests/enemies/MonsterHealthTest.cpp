@@ -7,15 +7,10 @@
 #include "effects/DeathEffectManager.h"
 #include "enemies/Health.h"
 #include "platform/Registry.h"
-#include "EnemyField.h"
+#include "support/BattleWorld.h"
 
 namespace qb::testing {
 namespace {
-
-bool listed(Object& o) {
-    return std::find(qb::testing::game().battle.monsters.begin(), qb::testing::game().battle.monsters.end(), ObjRef(o)) !=
-           qb::testing::game().battle.monsters.end();
-}
 
 // Values are taken from the stage figures at creation: enemy HP 3, score 1, coin 1, exp 1;
 // boss HP 350, score 50, coin 5, exp 2 (set by the field).
@@ -66,7 +61,7 @@ TEST_F(EnemyField, EachKindReadsUnderItsPublishedName) {
     };
     qb::testing::game().run.stage = 1;
     for (const Case& c : cases) {
-        Object& o = w.instantiate(w.templ(c.path), canvas, {0, 300, 0});
+        Object& o = w.instantiate(w.templ(c.path), &canvas(), {0, 300, 0});
         run(0.02);
         const Health& hp = *o.get<Health>();
         EXPECT_STREQ(hp.className(), c.published) << c.path;
@@ -167,7 +162,7 @@ TEST_F(EnemyField, BossDiesOverTenExplosionsThenDropsTenCoinsAndFourOrbs) {
 }
 
 TEST_F(EnemyField, SummonedMonsterDiesWithoutScoreOrCount) {
-    Object& o = w.create("Summoned", canvas);
+    Object& o = w.create("Summoned", &canvas());
     o.position = {50, 300, 0};
     o.setTag("SummonMonster");
     auto& hp = o.add<Health>(Health::kSummoned);
@@ -220,7 +215,7 @@ TEST_F(EnemyField, ChestOddsDependOnTheKindOfMonster) {
 }
 
 TEST_F(EnemyField, ChestFallsThenOpensOnItsSecondHitInTheFirstStage) {
-    Object& chest = w.instantiate(w.templ("Enemy/Chest/Coin"), canvas);
+    Object& chest = w.instantiate(w.templ("Enemy/Chest/Coin"), &canvas());
     chest.position = {200, 0, 0};
     ObjRef ref(chest);
     Health& box = *chest.get<Health>();
@@ -247,7 +242,7 @@ TEST_F(EnemyField, ChestFallsThenOpensOnItsSecondHitInTheFirstStage) {
 }
 
 TEST_F(EnemyField, GemChestDropsOneGemAndAFallenChestRestsAboveTheField) {
-    Object& gem = w.instantiate(w.templ("Enemy/Chest/Gem"), canvas);
+    Object& gem = w.instantiate(w.templ("Enemy/Chest/Gem"), &canvas());
     gem.position = {0, 300, 0};
     gem.get<Health>()->Damage(2);
     run(0.2);
@@ -255,7 +250,7 @@ TEST_F(EnemyField, GemChestDropsOneGemAndAFallenChestRestsAboveTheField) {
     EXPECT_EQ(qb::testing::game().battle.gemDrops.size(), 1u);
     EXPECT_TRUE(qb::testing::game().battle.coinDrops.empty());
 
-    Object& lost = w.instantiate(w.templ("Enemy/Chest/Coin"), canvas);
+    Object& lost = w.instantiate(w.templ("Enemy/Chest/Coin"), &canvas());
     lost.position = {100, -1200, 0};
     run(0.02);
     EXPECT_EQ(lost.position, (Vec3{0, 3000, 0}));
