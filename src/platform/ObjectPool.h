@@ -1,5 +1,8 @@
 #pragma once
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Object.h"
@@ -7,25 +10,52 @@
 namespace qb {
 
 // A growing list of reusable objects. An object is never destroyed while its scene lives: its
-// owner parks it (above the field, or shrunk to nothing) and the pool counts it free there. The
-// first free object in list order is taken again; a new one is added only when none is free.
+// owner parks it (above the field, or shrunk to nothing) and tells the pool, which lists it as
+// free. Free objects are taken again lowest place first, so reuse follows list order whatever
+// the order of parking; a new one is added only when none is free.
 class ObjectPool {
 public:
-    // The first object `isFree` accepts, or nullptr.
+    // The lowest listed object that `isFree` accepts, taken off the list; nullptr when there is
+    // none. A listed object `isFree` refuses (moved back onto the field, or still shrinking) stays
+    // listed for a later take.
     template <class IsFree>
-    Object* firstFree(IsFree&& isFree) const {
-        const size_t i = firstFreeIndex(isFree);
-        return i < items_.size() ? items_[i].get() : nullptr;
+    Object* take(IsFree&& isFree) {
+        for (size_t w = 0; w < free_.size(); ++w) {
+            for (uint64_t bits = free_[w]; bits != 0; bits &= bits - 1) {
+                const size_t i = w * 64 + size_t(std::countr_zero(bits));
+                Object* o = items_[i].get();
+                if (!o || !isFree(*o)) continue;
+                free_[w] &= ~(uint64_t(1) << (i % 64));
+                return o;
+            }
+        }
+        return nullptr;
     }
-    // Its place in the list, or size() when none is free.
+    // For objects that become free without their owner knowing (bullets flying off the field):
+    // the place of the first object `isFree` accepts, listed or not, or size() when none does.
     template <class IsFree>
     size_t firstFreeIndex(IsFree&& isFree) const {
         for (size_t i = 0; i < items_.size(); ++i)
             if (Object* o = items_[i].get(); o && isFree(*o)) return i;
         return items_.size();
     }
-    void add(Object& o) { items_.emplace_back(o); }
-    void clear() { items_.clear(); }
+    template <class IsFree>
+    Object* firstFree(IsFree&& isFree) const {
+        const size_t i = firstFreeIndex(isFree);
+        return i < items_.size() ? items_[i].get() : nullptr;
+    }
+
+    // A new object, in use.
+    void add(Object& o);
+    // `o` has parked: it may be taken again. False (and nothing changes) when `o` is not in the
+    // pool or is listed already.
+    bool release(const Object& o);
+    // An object just placed, new or taken, where `isFree` already counts it free stays free.
+    template <class IsFree>
+    void settle(const Object& o, IsFree&& isFree) {
+        if (isFree(o)) release(o);
+    }
+    void clear();
 
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
@@ -36,6 +66,8 @@ public:
 
 private:
     std::vector<ObjRef> items_;
+    std::vector<uint64_t> free_;                  // one bit a place: set while listed free
+    std::unordered_map<uint32_t, size_t> place_;  // object slot index -> place in items_
 };
 
 }  // namespace qb
