@@ -153,6 +153,7 @@ public:
 
 private:
     friend class World;
+    friend class ObjectPool;
     Component& attach(Component* c);
     std::string name_;
     std::string tag_ = "Untagged";
@@ -163,6 +164,7 @@ private:
     ObjId id_;
     bool destroyed_ = false;
     bool inUse_ = false;
+    uint32_t poolPlace_ = UINT32_MAX;   // its place in the pool that last took it in
 };
 
 template <class T, class... Args>

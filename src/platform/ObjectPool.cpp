@@ -3,15 +3,16 @@
 namespace qb {
 
 void ObjectPool::add(Object& o) {
-    place_[o.id().index] = items_.size();
+    o.poolPlace_ = uint32_t(items_.size());
     items_.emplace_back(o);
     if (free_.size() * 64 < items_.size()) free_.push_back(0);
 }
 
+// The place an object remembers may be another pool's, or a former life's: the handle there
+// must be this very object.
 bool ObjectPool::release(const Object& o) {
-    const auto it = place_.find(o.id().index);
-    if (it == place_.end() || items_[it->second].id() != o.id()) return false;
-    const size_t i = it->second;
+    const size_t i = o.poolPlace_;
+    if (i >= items_.size() || items_[i].id() != o.id()) return false;
     const uint64_t bit = uint64_t(1) << (i % 64);
     if (free_[i / 64] & bit) return false;
     free_[i / 64] |= bit;
@@ -21,7 +22,6 @@ bool ObjectPool::release(const Object& o) {
 void ObjectPool::clear() {
     items_.clear();
     free_.clear();
-    place_.clear();
 }
 
 }  // namespace qb

@@ -2,7 +2,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Object.h"
@@ -15,6 +14,10 @@ namespace qb {
 // the order of parking; a new one is added only when none is free.
 class ObjectPool {
 public:
+    // Room for the first 64 places' free bits now, so a pool's first object, often made mid-fight,
+    // allocates no more than its list does.
+    ObjectPool() { free_.reserve(1); }
+
     // The lowest listed object that `isFree` accepts, taken off the list; nullptr when there is
     // none. A listed object `isFree` refuses (moved back onto the field, or still shrinking) stays
     // listed for a later take.
@@ -45,7 +48,7 @@ public:
         return i < items_.size() ? items_[i].get() : nullptr;
     }
 
-    // A new object, in use.
+    // A new object, in use. An object belongs to one pool at a time.
     void add(Object& o);
     // `o` has parked: it may be taken again. False (and nothing changes) when `o` is not in the
     // pool or is listed already.
@@ -67,7 +70,6 @@ public:
 private:
     std::vector<ObjRef> items_;
     std::vector<uint64_t> free_;                  // one bit a place: set while listed free
-    std::unordered_map<uint32_t, size_t> place_;  // object slot index -> place in items_
 };
 
 }  // namespace qb
