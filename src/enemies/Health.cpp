@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "drops/DropFall.h"
 #include "drops/DropMaker.h"
 #include "effects/DeathEffectManager.h"
 #include "enemies/EnemyShot.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "drops/DropFall.h"
 #include "state/Damageable.h"
 #include "state/GameSession.h"
 #include "platform/Object.h"
@@ -65,11 +66,11 @@ public:
     int COIN = 5;                 // coins carried by each coin it drops; a monster sets its own
     int SCORE = 0;
     bool Alive = true;            // false from the killing (or opening) hit on
-    Ref<Gauge> slider;            // monsters only
+    Ref<Gauge> slider;            // the gauge under a monster; chests have none
     bool isBossTresure = false;   // chests: true a gem, false coins
     Ref<Picture> image;           // chests: the picture the opening changes
     std::vector<Sprite> OpenSprite;
-    float UnderLine = -1104;      // a falling chest at or below it is lost
+    float UnderLine = DropFall::kUnderLine;   // a falling chest at or below it is lost
 
     bool isBoss() const { return kind_->boss; }
     bool isMimic() const { return kind_->mimic; }
