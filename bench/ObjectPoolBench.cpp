@@ -1,6 +1,5 @@
-// Taking an object from a pool of N whose first three quarters are in use (a busy fight's spark
-// or drop pool), by the free list the owners keep, against finding it by its rule alone as the
-// bullet stocks do. Each take is followed by the object parking again.
+// Taking an object from a pool of N whose first three quarters are in use (a busy fight's spark,
+// drop or bullet pool); each take is followed by the object parking again.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -38,14 +37,5 @@ void BM_PoolTakeFromFreeList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PoolTakeFromFreeList)->Arg(32)->Arg(128)->Arg(512);
-
-void BM_PoolFindByRule(benchmark::State& state) {
-    Pool p(int(state.range(0)));
-    for (auto _ : state) {
-        qb::Object* o = p.pool.firstFree(parked);
-        benchmark::DoNotOptimize(o);
-    }
-}
-BENCHMARK(BM_PoolFindByRule)->Arg(32)->Arg(128)->Arg(512);
 
 }  // namespace

@@ -8,10 +8,11 @@
 
 namespace qb {
 
-// A growing list of reusable objects. An object is never destroyed while its scene lives: its
-// owner parks it (above the field, or shrunk to nothing) and tells the pool, which lists it as
-// free. Free objects are taken again lowest place first, so reuse follows list order whatever
-// the order of parking; a new one is added only when none is free.
+// A growing list of reusable objects. An object is never destroyed while its scene lives: it is
+// parked (above the field, or shrunk to nothing), or flies off the field, and the pool is told,
+// which lists it. A listed object is taken again once the owner's rule counts it free, lowest
+// place first, so reuse follows list order whatever the order of parking; a new one is added only
+// when none is free.
 class ObjectPool {
 public:
     // Room for the first 64 places' free bits now, so a pool's first object, often made mid-fight,
@@ -34,20 +35,6 @@ public:
         }
         return nullptr;
     }
-    // For objects that become free without their owner knowing (bullets flying off the field):
-    // the place of the first object `isFree` accepts, listed or not, or size() when none does.
-    template <class IsFree>
-    size_t firstFreeIndex(IsFree&& isFree) const {
-        for (size_t i = 0; i < items_.size(); ++i)
-            if (Object* o = items_[i].get(); o && isFree(*o)) return i;
-        return items_.size();
-    }
-    template <class IsFree>
-    Object* firstFree(IsFree&& isFree) const {
-        const size_t i = firstFreeIndex(isFree);
-        return i < items_.size() ? items_[i].get() : nullptr;
-    }
-
     // A new object, in use. An object belongs to one pool at a time.
     void add(Object& o);
     // `o` has parked: it may be taken again. False (and nothing changes) when `o` is not in the

@@ -6,8 +6,10 @@
 #include "content/battle/EnemyLayers.h"
 #include "effects/HitEffectManager.h"
 #include "enemies/Health.h"
+#include "platform/ObjectPool.h"
 #include "support/BattleWorld.h"
 #include "heroes/HeroBullet.h"
+#include "heroes/HeroGun.h"
 #include "heroes/HeroLevels.h"
 #include "platform/Physics.h"
 
@@ -154,6 +156,42 @@ TEST_F(BulletHits, ChestsLoseOnePointAndDeadMonstersStillStopBullets) {
     frames(2);
     EXPECT_EQ(dead.get<Health>()->HP, 100);
     EXPECT_GE(b.position.y, HeroBullet::kPark.y);
+}
+
+// A bullet that strikes something, or flies past the parking row, is back in its gun's stock at
+// once: a shot fired in that same frame, before any further step, takes it again (it is the lowest
+// free one).
+TEST_F(BulletHits, AFreedBulletIsTheNextOneItsGunFires) {
+    Object& target = monster({0, 300, 0}, 1000000);
+    struct Case {
+        const char* how;
+        Vec3 from;   // one step of 30 units from where it is freed
+        Vec3 freedAt;
+    };
+    const Case cases[] = {
+        {"stopped by a monster", target.position - Vec3{0, 40, 0}, HeroBullet::kPark},
+        {"flown past the parking row", {500, HeroGun::kFreeY - 20, 0}, {500, HeroGun::kFreeY + 10, 0}},
+    };
+    ObjectPool& stock = gun0().Frontbulletstock;
+    const auto firedFrom = [&](Vec3 posi) -> Object* {
+        for (const ObjRef& b : stock)
+            if (b->position == posi) return b.get();
+        return nullptr;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        gun0().FrontFindBullet(0, {0, 1500}, c.from);
+        Object* first = firedFrom(c.from);
+        ASSERT_NE(first, nullptr);
+        frames(1);
+        ASSERT_EQ(first->position, c.freedAt);
+        const size_t size = stock.size();
+        const Vec3 elsewhere{-300, -200, 0};
+        gun0().FrontFindBullet(0, {0, 1500}, elsewhere);
+        EXPECT_EQ(firedFrom(elsewhere), first);
+        EXPECT_EQ(stock.size(), size);
+        frames(50);   // off the field again
+    }
 }
 
 }  // namespace

@@ -136,17 +136,5 @@ TEST(ObjectPools, ClearingForgetsObjectsAndTheirFreedom) {
     EXPECT_EQ(p.pool.take(parked), p.objects[1]);
 }
 
-// Objects that become free without telling (bullets flying off the field) are found by their
-// rule alone, listed or not.
-TEST(ObjectPools, FirstFreeFindsObjectsByTheirRuleAlone) {
-    Pooled p(3);
-    EXPECT_EQ(p.pool.firstFreeIndex(parked), 3u);
-    EXPECT_EQ(p.pool.firstFree(parked), nullptr);
-    p.objects[2]->position.y = kParkY + 500;
-    p.objects[1]->position.y = kParkY;
-    EXPECT_EQ(p.pool.firstFreeIndex(parked), 1u);
-    EXPECT_EQ(p.pool.firstFree(parked), p.objects[1]);
-}
-
 }  // namespace
 }  // namespace qb::testing
