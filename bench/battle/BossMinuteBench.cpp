@@ -9,10 +9,9 @@
 #include <ctime>
 #include <memory>
 
+#include "support/BattleStart.h"
 #include "support/Game.h"
-#include "support/TestWorld.h"
 #include "support/MallocCount.h"
-#include "content/Content.h"
 #include "platform/Physics.h"
 #include "platform/World.h"
 #include "stages/StageManager.h"
@@ -29,14 +28,10 @@ void BM_BossMinuteAtPhase10(benchmark::State& state) {
     double cpuSeconds = 0, objects = 0, warmAllocs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<qb::testing::TestWorld>(7);   // seed, clock and a store in memory
+        auto world = qb::bench::battleWorld(stage);
         qb::World& w = world->world;
-        qb::content::registerContent(w);
         auto& game = qb::testing::game();
-        game.progress.runsPlayed = 1;   // no tutorial
-        game.run.stage = stage;
-        w.loadSceneNow("Battle");
-        for (int f = 0; f < 5 * kFps && game.run.state != qb::GameState::Play; ++f) w.frame(1.0 / kFps);
+        qb::bench::runToPlay(w, kFps, 5);
         game.run.phase = kPhase;
         game.figures.bossHp = 1'000'000'000;
         w.forEachComponent([](qb::Component& c) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "enemies/BossAttack.h"
-#include "enemies/MonsterHP.h"
+#include "enemies/Health.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Sequence.h"
@@ -15,7 +15,7 @@ namespace qb {
 struct Template;
 
 // The frame every boss shares: it flies in, then starts one attack at a time, waits a fixed time
-// per attack and repeats until it dies. Each boss is a BossPattern, plus an override of attack()
+// per attack and repeats until it dies. Each boss is a BossPattern, plus an override of ownAttack()
 // where one of its attacks is more than shots.
 class BossAction : public GameComponent {
 public:
@@ -24,7 +24,7 @@ public:
     int Attack_num = 0;
     std::array<float, 5> WaitTime{};
     int actcount = 0;                          // attack waits completed
-    Ref<MonsterHP> monsterHP;
+    Ref<Health> monsterHP;
 
     static constexpr float kEntryY = 500;
     static constexpr double kEntryTime = 2, kFirstAttackAfter = 2.5;
@@ -37,7 +37,8 @@ public:
 
 protected:
     virtual const BossPattern& pattern() const = 0;
-    virtual Sequence attack(int n);
+    Sequence attack(int n);
+    virtual Sequence ownAttack();   // the pattern's Shot::Own attack
     Sequence runAttack(const BossAttack& a);
 
     bool defeated() const;   // HP below 1: the running attack ends at its next check

@@ -68,12 +68,12 @@ protected:
     virtual bool volleySound() const { return true; }
     virtual void beforeVolley() {}
     void readIntervals();
-    // The first free bullet of the pool, or nullptr.
-    Object& createBullet(const Template& t, float q, Vec3 posi);
+    // A new bullet that goes back to this gun's front or back stock once it is free.
+    Object& createBullet(const Template& t, bool front, float q, Vec3 posi);
     Object* canvas() const;
 
 private:
-    void pooledShot(ObjectPool& pool, const Template* t, float q, Vec2 vec, Vec3 posi);
+    void pooledShot(bool front, float q, Vec2 vec, Vec3 posi);
     void fire(bool front, float angle, float speed, float dx);
     Sequence AutoShotFront();
     Sequence AutoShotBack();

@@ -8,4 +8,9 @@ void BattleLists::destroyBossBullets() {
     bossBullets.clear();
 }
 
+void BattleLists::parked(const Object& o) {
+    for (ObjectPool* pool : {&expDrops, &coinDrops, &gemDrops, &scorePopups, &sparks[0], &sparks[1], &sparks[2], &explosions})
+        if (pool->release(o)) return;
+}
+
 }  // namespace qb

@@ -35,6 +35,8 @@ struct BattleLists {
     const Template* explosionTemplate = nullptr;
 
     void destroyBossBullets();
+    // A drop, pop-up, spark or explosion has parked: its pool may hand it out again.
+    void parked(const Object& o);
 };
 
 }  // namespace qb
