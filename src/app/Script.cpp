@@ -149,6 +149,9 @@ private:
     Probe probe_;
 };
 
+// Lines that change the game without input: a replay runs them again where they ran.
+bool changesGameDirectly(Op op) { return op == Op::Set || op == Op::Scene || op == Op::Clock || op == Op::Save; }
+
 }  // namespace
 
 ScriptResult runScript(Session& session, std::istream& in) {
@@ -157,6 +160,8 @@ ScriptResult runScript(Session& session, std::istream& in) {
     for (int number = 1; std::getline(in, text); ++number) {
         try {
             auto line = readScriptLine(text);
+            if (line && changesGameDirectly(line->op))
+                session.recordCommand(std::string_view(text).substr(0, text.find_last_not_of("\r") + 1));
             if (line && runner.run(*line)) return {0, true};
         } catch (const LineError& e) {
             std::cerr << "line " << number << ": " << e.message << "\n";
@@ -164,6 +169,17 @@ ScriptResult runScript(Session& session, std::istream& in) {
         }
     }
     return {};
+}
+
+bool runScriptLine(Session& session, const std::string& line, std::string& error) {
+    try {
+        auto read = readScriptLine(line);
+        if (read) Runner(session).run(*read);
+        return true;
+    } catch (const LineError& e) {
+        error = e.message;
+        return false;
+    }
 }
 
 }  // namespace qb::app

@@ -5,6 +5,7 @@
 #include "app/DataFolder.h"
 #include "app/Limits.h"
 #include "app/Options.h"
+#include "app/ReplayRun.h"
 #include "app/Script.h"
 #include "app/Session.h"
 #include "content/Content.h"
@@ -29,10 +30,12 @@ int runAutoplay(const qb::app::Options& o) {
     qb::app::Json summary = session.summary();
     if (o.homeBetweenRuns) summary.members.front().second.add("home", bot.homeReport());
     std::cout << summary.dump() << std::endl;
+    session.keepReplay();
     return 0;
 }
 
 int runHeadless(const qb::app::Options& o) {
+    if (o.replay) return qb::app::replayHeadless(o);
     if (o.autoplay) return runAutoplay(o);
     std::ifstream file;
     std::istream* in = &std::cin;
@@ -48,6 +51,7 @@ int runHeadless(const qb::app::Options& o) {
     if (!soundFileWritable(session)) return 2;
     qb::app::ScriptResult r = qb::app::runScript(session, *in);
     std::cout << session.summary().dump() << std::endl;
+    session.keepReplay();
     return r.exitCode;
 }
 
