@@ -150,7 +150,8 @@ private:
     bool events(Recording& r) {
         uint64_t n = 0;
         // Each event takes two bytes at least, so a count beyond that is damage, not a long run.
-        if (!inRange<uint64_t>("the event count", in_.varint(), 0, in_.left() / 2, n)) return false;
+        const uint64_t count = in_.varint();
+        if (!inRange<uint64_t>("the event count", count, 0, in_.left() / 2, n)) return false;
         r.events.reserve(size_t(n));
         uint64_t frame = 0;
         Vec2 pointer;
@@ -237,10 +238,11 @@ private:
 
     bool hashes(Recording& r) {
         uint64_t n = 0;
-        if (!inRange<uint64_t>("the state hash count", in_.varint(), 0, in_.left() / 8, n)) return false;
+        const uint64_t count = in_.varint();
+        if (!inRange<uint64_t>("the state hash count", count, 0, in_.left() / 8, n)) return false;
         r.hashes.reserve(size_t(n));
         for (uint64_t i = 0; i < n; ++i) r.hashes.push_back(in_.fixed64());
-        return true;
+        return !in_.failed() || fault("the file ends inside the state hashes");
     }
 
     ByteReader in_;
