@@ -71,11 +71,9 @@ public:
         for (int i = 0; i < 8; ++i) v |= uint64_t(*p_++) << (8 * i);
         return v;
     }
-    // A text of at most `limit` bytes; longer fails.
-    std::string text(size_t limit) {
-        uint64_t n = varint();
-        if (failed_ || n > limit || n > left()) return fail(), std::string();
-        std::string s(reinterpret_cast<const char*>(p_), size_t(n));
+    // `n` bytes as text; the caller has checked that they are there.
+    std::string take(size_t n) {
+        std::string s(reinterpret_cast<const char*>(p_), n);
         p_ += n;
         return s;
     }

@@ -76,6 +76,14 @@ private:
         return true;
     }
 
+    bool text(const std::string& what, size_t limit, std::string& out) {
+        const uint64_t n = in_.varint();
+        if (in_.failed() || n > in_.left()) return fault("the file ends inside " + what);
+        if (n > limit) return fault(what + " is " + std::to_string(n) + " bytes long, more than " + std::to_string(limit));
+        out = in_.take(size_t(n));
+        return true;
+    }
+
     bool header(Recording& r) {
         for (char c : kMark)
             if (in_.byte() != uint8_t(c) || in_.failed()) return fault("not a replay file (it does not start with QBRP)");
@@ -97,8 +105,8 @@ private:
         uint64_t n = 0;
         if (!inRange<uint64_t>("the saved value count", in_.varint(), 0, publishedFields().size(), n)) return false;
         for (uint64_t i = 0; i < n; ++i) {
-            std::string key = in_.text(64);
-            if (in_.failed()) return fault("saved value " + std::to_string(i) + ": the key is cut off or too long");
+            std::string key;
+            if (!text("saved value " + std::to_string(i) + "'s key", 64, key)) return false;
             const PublishedField* f = findSaveKey(key);
             if (!f) return fault("saved value " + std::to_string(i) + ": '" + key + "' is not a saved key");
             for (const SavedValue& earlier : r.saved)
@@ -167,8 +175,7 @@ private:
             if (in_.failed()) return fault("the file ends inside " + at);
             if (tag == kCommandTag) {
                 e.kind = ReplayEvent::Kind::Command;
-                e.command = in_.text(kMaxCommandBytes);
-                if (in_.failed()) return fault(at + ": the driver line is cut off or longer than 4096 bytes");
+                if (!text(at + "'s driver line", kMaxCommandBytes, e.command)) return false;
                 if (e.command.find_first_of("\r\n") != std::string::npos) return fault(at + ": the driver line holds a line break");
             } else if (tag == kFrameTimeTag) {
                 e.kind = ReplayEvent::Kind::FrameTime;

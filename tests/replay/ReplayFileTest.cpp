@@ -106,7 +106,7 @@ TEST(ReplayFile, DamagedOrForeignFilesAreRefusedWithWhatIsWrong) {
     const Damage cases[] = {
         {"empty", {}, [](auto& b) { b.clear(); }, "not a replay file"},
         {"another mark", {}, [](auto& b) { b[0] = 'X'; }, "not a replay file"},
-        {"a later version", {}, [](auto& b) { b[4] = 2; },   // the byte after the mark "replay format version 2 is not the one"},
+        {"a later version", {}, [](auto& b) { b[4] = 2; }, "replay format version 2 is not the one"},   // after the mark
         {"a version cut off", {}, [](auto& b) { b.resize(5); b[4] = 0x81; }, "ends inside the format version"},
         {"no frame rate", [](Recording& r) { r.fps = 0; }, {}, "the frame rate 0 is out of range 1 to 1000"},
         {"a clock before 2000", [](Recording& r) { r.clockStartMs = 5; }, {}, "the clock start 5 is out of range"},
@@ -130,6 +130,8 @@ TEST(ReplayFile, DamagedOrForeignFilesAreRefusedWithWhatIsWrong) {
          "event 2: the pointer position 1000000000"},
         {"a driver line with a break", [](Recording& r) { r.events[10].command = "set A 1\nquit"; }, {},
          "event 10: the driver line holds a line break"},
+        {"a driver line too long", [](Recording& r) { r.events[10].command = std::string(5000, 'x'); }, {},
+         "event 10's driver line is 5000 bytes long, more than 4096"},
         {"a frame of no time", [](Recording& r) { r.events[11].frameMicros = 0; }, {},
          "event 11's frame time 0 is out of range 1 to"},
         {"a byte after the hashes", {}, [](auto& b) { b.push_back(0); }, "1 bytes follow the state hashes"},
