@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/Script.h"
+#include "app/DirectLines.h"
 #include "app/Session.h"
 #include "platform/store/SqliteStore.h"
 #include "replay/Player.h"
@@ -41,7 +41,7 @@ int replayHeadless(const Options& o) {
         return 2;
     }
     replay::Player player(std::move(*recording), [&session](const std::string& line, std::string& why) {
-        return runScriptLine(session, line, why);
+        return runDirectLine(session.world(), session.clock(), line, why);
     });
     while (!player.finished()) {
         const double dt = player.beforeFrame(session.world());

@@ -15,8 +15,4 @@ struct ScriptResult {
 };
 ScriptResult runScript(Session& session, std::istream& in);
 
-// Runs one line as a script would (a replay's recorded `set`, `scene`, `clock` or `save`);
-// false with `error` set when it cannot be read or fails.
-bool runScriptLine(Session& session, const std::string& line, std::string& error);
-
 }  // namespace qb::app

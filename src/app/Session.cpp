@@ -112,18 +112,6 @@ void Session::tally() {
     inResult_ = result;
 }
 
-bool Session::saveKey(const std::string& key, std::string& error) {
-    const auto& keys = SaveLoad::Keys();
-    if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-        error = "unknown save key '" + key + "'";
-        return false;
-    }
-    if (SaveLoad::SaveKey(key)) return true;
-    std::string cause = store_->lastSaveError();
-    error = "could not save '" + key + "'" + (cause.empty() ? "" : ": " + cause);
-    return false;
-}
-
 bool Session::screenshot(const std::string& path, std::string& error) {
     if (renderer_->captureTo(path)) world_.draw(*renderer_);
     error = renderer_->captureError();

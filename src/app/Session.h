@@ -50,8 +50,7 @@ public:
     void recordCommand(std::string_view line);
     // Writes the run's replay beside the save store, as the program ends.
     void keepReplay();
-    // Each false with `error` naming the cause.
-    bool saveKey(const std::string& key, std::string& error);
+    // False with `error` naming the cause.
     bool screenshot(const std::string& path, std::string& error);
 
     Json summary();
