@@ -3,12 +3,16 @@
 #include <iostream>
 
 #include "app/DirectLines.h"
+#include "app/Limits.h"
 #include "app/Session.h"
 #include "platform/store/SqliteStore.h"
 #include "replay/Player.h"
 #include "replay/ReplayFile.h"
 
 namespace qb::app {
+
+static_assert(replay::kEarliestClockMs == kEarliestClock.ms && replay::kLatestClockMs == kLatestClock.ms,
+              "a replay starts wherever the driver's clock may");
 
 std::unique_ptr<KeyValueStore> storeFor(const replay::Recording& r, std::string& error) {
     auto store = SqliteStore::openInMemory();

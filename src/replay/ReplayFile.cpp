@@ -12,8 +12,6 @@ namespace {
 
 constexpr char kMark[4] = {'Q', 'B', 'R', 'P'};
 constexpr uint64_t kMaxSeed = 9007199254740991ull;   // what the command line takes
-// 2000-01-01 to 3000-01-01, as the save store's dates.
-constexpr int64_t kEarliestMs = 946684800000, kLatestMs = 32503680000000;
 constexpr uint8_t kCommandTag = 16, kFrameTimeTag = 17;
 constexpr float kWhole = 8388608;   // 2^23: below it a float's whole numbers are exact
 
@@ -95,7 +93,7 @@ private:
         uint64_t fps = 0, stage = 0;
         return inRange<uint64_t>("the seed", in_.varint(), 0, kMaxSeed, r.seed) &&
                inRange<uint64_t>("the frame rate", in_.varint(), 1, kMaxFps, fps) &&
-               inRange<int64_t>("the clock start", in_.signedVarint(), kEarliestMs, kLatestMs, r.clockStartMs) &&
+               inRange<int64_t>("the clock start", in_.signedVarint(), kEarliestClockMs, kLatestClockMs, r.clockStartMs) &&
                inRange<uint64_t>("the stage", in_.varint(), 0, 3, stage) &&
                inRange<uint64_t>("the frame count", in_.varint(), 0, kMaxFrames, r.frames) &&
                (r.fps = uint32_t(fps), r.stage = int32_t(stage), true);

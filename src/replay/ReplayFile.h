@@ -47,5 +47,7 @@ constexpr size_t kMaxCommandBytes = 4096;
 constexpr size_t kMaxArrayLength = 4096;
 constexpr float kMaxPointerOffset = 100000;   // canvas units from the centre
 constexpr uint32_t kMaxFrameMicros = 10'000'000;
+// The wall clock a run may start at: 1970-01-01 to 9999-12-31T23:59:59Z, as the driver takes it.
+constexpr int64_t kEarliestClockMs = 0, kLatestClockMs = 253402300799000;
 
 }  // namespace qb::replay

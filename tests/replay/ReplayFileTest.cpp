@@ -109,7 +109,9 @@ TEST(ReplayFile, DamagedOrForeignFilesAreRefusedWithWhatIsWrong) {
         {"a later version", {}, [](auto& b) { b[4] = 2; }, "replay format version 2 is not the one"},   // after the mark
         {"a version cut off", {}, [](auto& b) { b.resize(5); b[4] = 0x81; }, "ends inside the format version"},
         {"no frame rate", [](Recording& r) { r.fps = 0; }, {}, "the frame rate 0 is out of range 1 to 1000"},
-        {"a clock before 2000", [](Recording& r) { r.clockStartMs = 5; }, {}, "the clock start 5 is out of range"},
+        {"a clock before 1970", [](Recording& r) { r.clockStartMs = -5; }, {}, "the clock start -5 is out of range 0 to"},
+        {"a clock after 9999", [](Recording& r) { r.clockStartMs = 253402300800000; }, {},
+         "the clock start 253402300800000 is out of range"},
         {"a fifth stage", [](Recording& r) { r.stage = 4; }, {}, "the stage 4 is out of range 0 to 3"},
         {"an unknown saved key", [](Recording& r) { r.saved[0].key = "Havegold"; }, {}, "'Havegold' is not a saved key"},
         {"a key twice", [](Recording& r) { r.saved[1].key = "Havecoin"; r.saved[1].value = Value::ofInt(1); }, {},
