@@ -68,6 +68,7 @@ void ReplayArchive::readTop(int stage, Top& top) const {
 
 void ReplayArchive::afterFrame(Recorder& recorder) {
     if (folder_.empty()) return;
+    if (world_.sceneName() == "Battle") lastPlayed_ = session(world_).run.stage;
     const auto& boards = session(world_).progress.boards;
     for (int s = 0; s < int(tops_.size()); ++s) {
         Top& top = tops_[size_t(s)];
@@ -83,7 +84,7 @@ void ReplayArchive::afterFrame(Recorder& recorder) {
 
 void ReplayArchive::keepLast(Recorder& recorder) {
     if (folder_.empty()) return;
-    const int stage = session(world_).run.stage;
+    const int stage = lastPlayed_ >= 0 ? lastPlayed_ : session(world_).run.stage;
     keep(recorder, stage, lastFile(folder_, stage));
 }
 

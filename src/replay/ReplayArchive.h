@@ -40,6 +40,7 @@ private:
     World& world_;
     std::string folder_;
     std::array<Top, 4> tops_;
+    int lastPlayed_ = -1;   // the stage of the last battle seen
     bool failureSaid_ = false;
 };
 
