@@ -1,8 +1,14 @@
 #include "app/WindowRun.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "app/DataFolder.h"
 #include "app/DirectLines.h"
@@ -33,6 +39,44 @@ void startGame(World& world) {
     world.loadSceneNow("Title");
 }
 
+// The boards' "Replay" plays a stage's best run in a window of its own, a second copy of this
+// program started without a shell; the game's own window loses the focus and pauses meanwhile.
+class ReplayWindows {
+public:
+    // A replay window still open when the game closes plays on by itself.
+    explicit ReplayWindows(const Options& o) : dataDir_(o.dataDir), folder_(dataFolder(o.dataDir)) {}
+
+    void offer(Services& services) {
+        services.bestReplayKept = [this](int stage) {
+            std::error_code ec;
+            return !folder_.empty() && std::filesystem::is_regular_file(replay::ReplayArchive::bestFile(folder_, stage), ec);
+        };
+        services.bestReplayPlay = [this](int stage) { play(replay::ReplayArchive::bestFile(folder_, stage)); };
+    }
+    void reap() {
+        std::erase_if(children_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+    }
+
+private:
+    void play(const std::string& file) {
+        std::vector<std::string> args{"quellbarrow", "--replay", file};
+        if (!dataDir_.empty()) args.insert(args.end(), {"--data", dataDir_});
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        const int failed = posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ);
+        if (failed) {
+            std::cerr << "quellbarrow: cannot start the replay of " << file << ": " << std::strerror(failed) << "\n";
+            return;
+        }
+        children_.push_back(pid);
+    }
+
+    std::string dataDir_, folder_;
+    std::vector<pid_t> children_;
+};
+
 }  // namespace
 
 int playInWindow(const Options& o) {
@@ -53,7 +97,9 @@ int playInWindow(const Options& o) {
     start.saved = SaveLoad::Snapshot(store.get(), clock.utcNow());
     std::unique_ptr<replay::Recorder> recorder;
     std::unique_ptr<replay::ReplayArchive> archive;
+    ReplayWindows replays(o);
     w.start = [&](World& started) {
+        replays.offer(started.services());
         startGame(started);
         recorder = std::make_unique<replay::Recorder>(started, std::move(start));
         archive = std::make_unique<replay::ReplayArchive>(started, started.platform().dataFolder);
@@ -68,6 +114,7 @@ int playInWindow(const Options& o) {
             std::string error;
             if (runDirectLine(world, clock, line, error)) recorder->command(line);
         }
+        replays.reap();
         length = recorder->frameTime(seconds);
         recorder->beforeFrame();
         return length;
