@@ -6,6 +6,7 @@
 #include "app/Limits.h"
 #include "app/Session.h"
 #include "platform/store/SqliteStore.h"
+#include "replay/LocalZone.h"
 #include "replay/Player.h"
 #include "replay/ReplayFile.h"
 
@@ -35,6 +36,7 @@ int replayHeadless(const Options& o) {
         std::cerr << "quellbarrow: " << error << "\n";
         return 2;
     }
+    replay::useUtcOffset(recording->utcOffsetMinutes);
     Options played = o;
     played.seed = recording->seed;
     played.seedGiven = true;

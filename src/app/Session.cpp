@@ -10,6 +10,7 @@
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/RecordingSound.h"
 #include "platform/sdl/SdlText.h"
+#include "replay/LocalZone.h"
 #include "replay/Recorder.h"
 #include "replay/ReplayArchive.h"
 #include "state/GameSession.h"
@@ -55,6 +56,7 @@ Session::Session(const Options& o, std::unique_ptr<KeyValueStore> store, DateTim
         run.seed = o.seedGiven ? o.seed : 1;
         run.fps = uint32_t(fps_);
         run.clockStartMs = clock_.utcNow().ms;
+        run.utcOffsetMinutes = replay::utcOffsetMinutes(clock_.utcNow());
         run.saved = SaveLoad::Snapshot(store_.get(), clock_.utcNow());
     }
     // As the game starts: the title scene loads first, and it loads the store.

@@ -16,6 +16,7 @@
 #include "content/Content.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlApp.h"
+#include "replay/LocalZone.h"
 #include "replay/Player.h"
 #include "replay/ReplayArchive.h"
 #include "replay/ReplayFile.h"
@@ -94,6 +95,7 @@ int playInWindow(const Options& o) {
     start.seed = o.seedGiven ? o.seed : uint64_t(clock.utcNow().ms);
     start.fps = uint32_t(w.fps);
     start.clockStartMs = clock.utcNow().ms;
+    start.utcOffsetMinutes = replay::utcOffsetMinutes(clock.utcNow());
     start.saved = SaveLoad::Snapshot(store.get(), clock.utcNow());
     std::unique_ptr<replay::Recorder> recorder;
     std::unique_ptr<replay::ReplayArchive> archive;
@@ -138,6 +140,7 @@ int replayInWindow(const Options& o) {
         std::cerr << "quellbarrow: " << error << "\n";
         return 2;
     }
+    replay::useUtcOffset(recording->utcOffsetMinutes);
     ManualClock clock(DateTime{recording->clockStartMs});
     World world(recording->seed);
     world.platform().store = store.get();

@@ -27,6 +27,7 @@ struct Recording {
     uint64_t seed = 1;
     uint32_t fps = 30;
     int64_t clockStartMs = 0;   // the wall clock at the first frame
+    int32_t utcOffsetMinutes = 0;   // the local time zone's then (see LocalZone.h)
     int32_t stage = 0;          // the stage of the run the file was kept for
     uint64_t frames = 0;        // frames to play
     std::vector<SavedValue> saved;       // the save store's values at the start

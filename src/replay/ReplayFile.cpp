@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "replay/LocalZone.h"
 #include "state/PublishedFields.h"
 
 namespace qb::replay {
@@ -91,12 +92,15 @@ private:
             return fault("replay format version " + std::to_string(version) + " is not the one this build reads (" +
                          std::to_string(Recording::kVersion) + ")");
         uint64_t fps = 0, stage = 0;
+        int64_t offset = 0;
         return inRange<uint64_t>("the seed", in_.varint(), 0, kMaxSeed, r.seed) &&
                inRange<uint64_t>("the frame rate", in_.varint(), 1, kMaxFps, fps) &&
                inRange<int64_t>("the clock start", in_.signedVarint(), kEarliestClockMs, kLatestClockMs, r.clockStartMs) &&
+               inRange<int64_t>("the time zone's offset in minutes", in_.signedVarint(), -kMaxUtcOffsetMinutes,
+                                kMaxUtcOffsetMinutes, offset) &&
                inRange<uint64_t>("the stage", in_.varint(), 0, 3, stage) &&
                inRange<uint64_t>("the frame count", in_.varint(), 0, kMaxFrames, r.frames) &&
-               (r.fps = uint32_t(fps), r.stage = int32_t(stage), true);
+               (r.fps = uint32_t(fps), r.stage = int32_t(stage), r.utcOffsetMinutes = int32_t(offset), true);
     }
 
     bool savedValues(Recording& r) {
@@ -298,6 +302,7 @@ std::vector<uint8_t> encodeRecording(const Recording& r, EventWriter& events) {
     w.varint(r.seed);
     w.varint(r.fps);
     w.signedVarint(r.clockStartMs);
+    w.signedVarint(r.utcOffsetMinutes);
     w.varint(uint64_t(r.stage));
     w.varint(r.frames);
     w.varint(r.saved.size());

@@ -10,7 +10,7 @@
 namespace qb::replay {
 
 // The replay file: the mark "QBRP", the format version, the run's start (seed, frame rate,
-// clock, stage, frame count), the saved values, the events (frame numbers as differences from
+// clock, time zone, stage, frame count), the saved values, the events (frame numbers as differences from
 // the previous event's, pointer positions as differences where both are whole numbers, else
 // their float bits) and the state hashes. Numbers are varints.
 std::vector<uint8_t> encodeRecording(const Recording& r);

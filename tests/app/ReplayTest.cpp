@@ -102,6 +102,25 @@ TEST_F(Replay, TheRunThatSetsAStagesBestIsKept) {
     EXPECT_FALSE(fs::exists(ReplayArchive::bestFile(data, 1))) << "no run on stage 1, no best";
 }
 
+// A run played fourteen hours east of UTC dates its board entries a day later than UTC does at
+// noon: its replay keeps to the zone it was recorded in, wherever it plays.
+TEST_F(Replay, ARunReplaysInTheTimeZoneItWasPlayedIn) {
+    prepare();
+    Outcome played = exec("--headless --data " + data.string() +
+                              " --clock 2030-01-02T12:00:00Z --seed 4 --autoplay --stage 2 --seconds 40",
+                          "env TZ='<+14>-14'");
+    ASSERT_EQ(played.exitCode, 0) << played.out;
+    const Recording r = read(ReplayArchive::lastFile(data, 2));
+    EXPECT_EQ(r.utcOffsetMinutes, 14 * 60);
+    const auto board = std::find_if(r.saved.begin(), r.saved.end(),
+                                    [](const qb::SavedValue& v) { return v.key == "RankingBoard2"; });
+    ASSERT_NE(board, r.saved.end());
+    Outcome replayed = exec("--headless --replay " + ReplayArchive::lastFile(data, 2), "env TZ=UTC");
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.out;
+    EXPECT_EQ(summaryOf(replayed.out), summaryOf(played.out));
+    EXPECT_NE(summaryOf(played.out).find("\"runs\": 1"), std::string::npos) << "a run reached the board";
+}
+
 struct Tamper {
     const char* name;
     // Changes the recording; returns the second the change must be found in.

@@ -29,6 +29,7 @@ Recording everyKind() {
     r.seed = 9007199254740991ull;
     r.fps = 60;
     r.clockStartMs = 1893553445123;
+    r.utcOffsetMinutes = -570;   // UTC-9:30
     r.stage = 3;
     r.frames = 200;
     r.saved = {{"Havecoin", Value::ofInt(-7)},
@@ -70,6 +71,7 @@ TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(back->seed, r.seed);
     EXPECT_EQ(back->fps, r.fps);
     EXPECT_EQ(back->clockStartMs, r.clockStartMs);
+    EXPECT_EQ(back->utcOffsetMinutes, r.utcOffsetMinutes);
     EXPECT_EQ(back->stage, r.stage);
     EXPECT_EQ(back->frames, r.frames);
     ASSERT_EQ(back->saved.size(), r.saved.size());
@@ -112,6 +114,8 @@ TEST(ReplayFile, DamagedOrForeignFilesAreRefusedWithWhatIsWrong) {
         {"a clock before 1970", [](Recording& r) { r.clockStartMs = -5; }, {}, "the clock start -5 is out of range 0 to"},
         {"a clock after 9999", [](Recording& r) { r.clockStartMs = 253402300800000; }, {},
          "the clock start 253402300800000 is out of range"},
+        {"a zone a day off", [](Recording& r) { r.utcOffsetMinutes = 1441; }, {},
+         "the time zone's offset in minutes 1441 is out of range -1080 to 1080"},
         {"a fifth stage", [](Recording& r) { r.stage = 4; }, {}, "the stage 4 is out of range 0 to 3"},
         {"an unknown saved key", [](Recording& r) { r.saved[0].key = "Havegold"; }, {}, "'Havegold' is not a saved key"},
         {"a key twice", [](Recording& r) { r.saved[1].key = "Havecoin"; r.saved[1].value = Value::ofInt(1); }, {},
