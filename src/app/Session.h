@@ -37,7 +37,6 @@ public:
     World& world() { return world_; }
     ManualClock& clock() { return clock_; }
     int fps() const { return fps_; }
-    bool hasScene(const std::string& name) const { return world_.hasScene(name); }
     // Why the sound file asked for cannot be written; empty when it can (or none was asked for).
     const std::string& soundFileError() const { return soundFileError_; }
 

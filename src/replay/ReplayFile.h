@@ -43,7 +43,7 @@ std::optional<Recording> readRecording(const std::string& path, std::string& err
 // Limits a replay file is held to.
 constexpr uint32_t kMaxFps = 1000;
 constexpr uint64_t kMaxFrames = uint64_t(kMaxFps) * 86400 * 2;   // two simulated days at the top rate
-constexpr size_t kMaxCommandBytes = 4096;
+constexpr size_t kMaxCommandBytes = 65536;   // a script line with a long array
 constexpr size_t kMaxArrayLength = 4096;
 constexpr float kMaxPointerOffset = 100000;   // canvas units from the centre
 constexpr uint32_t kMaxFrameMicros = 10'000'000;
