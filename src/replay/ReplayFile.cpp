@@ -16,7 +16,8 @@ constexpr uint64_t kMaxSeed = 9007199254740991ull;   // what the command line ta
 constexpr uint8_t kCommandTag = 16, kFrameTimeTag = 17;
 constexpr float kWhole = 8388608;   // 2^23: below it a float's whole numbers are exact
 
-bool whole(float v) { return std::fabs(v) < kWhole && v == std::trunc(v); }
+// -0 is kept by its bits: a step from 0 would come back as +0.
+bool whole(float v) { return std::fabs(v) < kWhole && v == std::trunc(v) && !(v == 0 && std::signbit(v)); }
 
 void writeCoordinate(ByteWriter& w, float v, float previous) {
     if (whole(v) && whole(previous)) {

@@ -2,6 +2,7 @@
 // refused with a message that says what is wrong, never played.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -94,6 +95,20 @@ TEST(ReplayFile, WhatIsWrittenReadsBackTheSame) {
         EXPECT_EQ(a.frameMicros, b.frameMicros);
     }
     EXPECT_EQ(back->hashes, r.hashes);
+}
+
+// A position of -0 (a finger at the centre line, come from the left) reads back as -0: the
+// positions it leads to hash by their bits.
+TEST(ReplayFile, APointerAtMinusZeroKeepsItsSign) {
+    Recording r;
+    r.frames = 2;
+    r.events = {inputAt(1, InputEvent::Kind::PointerDown, {0, 0}), inputAt(2, InputEvent::Kind::PointerMove, {-0.0f, 5})};
+    const std::vector<uint8_t> bytes = encodeRecording(r);
+    std::string error;
+    auto back = decodeRecording(bytes.data(), bytes.size(), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_TRUE(std::signbit(back->events[1].input.at.x));
+    EXPECT_FALSE(std::signbit(back->events[0].input.at.x));
 }
 
 // The file with one part of everyKind() written differently.
