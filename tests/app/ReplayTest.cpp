@@ -91,7 +91,11 @@ TEST_F(Replay, AScriptedRunReplaysWithItsDriverLines) {
 // The first run of a stage sets its best; a run that only equals it leaves the kept best alone.
 TEST_F(Replay, TheRunThatSetsAStagesBestIsKept) {
     prepare();
-    ASSERT_EQ(autoplay(2, 60).exitCode, 0);
+    Outcome played = autoplay(2, 90);
+    ASSERT_EQ(played.exitCode, 0) << played.out;
+    // Two runs of the same score: the first sets the best, the second only equals it.
+    ASSERT_NE(summaryOf(played.out).find("\"runs\": 2, \"score\": 0, \"best_score\": 0"), std::string::npos)
+        << played.out;
     const Recording best = read(ReplayArchive::bestFile(data, 2));
     const Recording last = read(ReplayArchive::lastFile(data, 2));
     ASSERT_GT(best.frames, 0u);
