@@ -46,6 +46,7 @@ Vec2 halfOf(const Object& o) {
 Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_(stage), home_(home) {
     int& open = qb::session(s_.world()).progress.openStage;
     open = std::max(open, stage_);
+    s_.recordCommand("set GameManager.OpenStage " + std::to_string(open));
 }
 
 bool Autoplay::pressButton(const char* name) {
