@@ -25,6 +25,7 @@ public:
         return items_.size();
     }
     void add(Object& o) { items_.emplace_back(o); }
+    void reserve(size_t n) { items_.reserve(n); }
     void clear() { items_.clear(); }
 
     size_t size() const { return items_.size(); }

@@ -70,8 +70,8 @@ Object& World::create(std::string_view name, Object* parent) {
         index = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        index = uint32_t(slots_.size());
-        slots_.push_back({std::make_unique<Object>(), 0});
+        index = uint32_t(slotsUsed_++);
+        if (index == slots_.size()) slots_.push_back({makeObject(), 0});
     }
     Slot& s = slots_[index];
     s.gen = nextGeneration();
@@ -91,6 +91,29 @@ Object& World::create(std::string_view name, Object* parent) {
     (parent ? parent->children_ : roots_).push_back(&o);
     ++liveObjects_;
     return o;
+}
+
+// Room for a typical object's components, children and name, so reusing its slot for another
+// kind of object seldom grows them.
+std::unique_ptr<Object> World::makeObject() {
+    auto o = std::make_unique<Object>();
+    o->components_.reserve(8);
+    o->children_.reserve(4);
+    o->name_.reserve(31);
+    return o;
+}
+
+void World::reserveObjects(size_t count) {
+    slots_.reserve(count);
+    freeSlots_.reserve(count);
+    dying_.reserve(count);
+    roots_.reserve(count);
+    components_.reserve(4 * count);
+    unstarted_.reserve(4 * count);
+    physics_.reserve(count);
+    tasks_.reserve(count);
+    recycledReserve(sizeof(SequenceTask), count);
+    while (slots_.size() < count) slots_.push_back({makeObject(), 0});
 }
 
 Object* World::resolve(ObjId id) const {

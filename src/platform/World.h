@@ -81,6 +81,9 @@ public:
     Object& create(std::string_view name, Object* parent = nullptr);
     Object& instantiate(const Template& t, Object* parent, Vec3 position = {}, float rotation = 0);
     Object* resolve(ObjId id) const;
+    // Makes storage for `count` objects ahead, so a scene that peaks below it never asks the
+    // heap for an object while it plays. Handles and the order objects are made stay the same.
+    void reserveObjects(size_t count);
     Object* find(std::string_view name) const;            // first live object with that name
     size_t countTagged(std::string_view tag) const;
     const std::vector<Object*>& roots() const { return roots_; }
@@ -165,6 +168,7 @@ private:
         std::unique_ptr<Object> obj;
         uint64_t gen = 0;
     };
+    static std::unique_ptr<Object> makeObject();
     void runStarts();
     void runSequences();
     void resume(SequenceTask& t);
@@ -180,7 +184,8 @@ private:
     void awakeTree(Object& o);
 
     friend class Object;
-    std::vector<Slot> slots_;
+    std::vector<Slot> slots_;   // the first slotsUsed_ have held an object; the rest are made ahead
+    size_t slotsUsed_ = 0;
     std::vector<uint32_t> freeSlots_;
     std::vector<Object*> roots_;
     std::vector<Component*> components_;

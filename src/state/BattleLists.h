@@ -35,6 +35,8 @@ struct BattleLists {
     const Template* explosionTemplate = nullptr;
 
     void destroyBossBullets();
+    // Room ahead for a fight of that many objects, so the lists do not grow while it plays.
+    void reserve(size_t objects);
 };
 
 }  // namespace qb
