@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
 #include <string>
 
 #include "app/Session.h"
@@ -122,38 +124,106 @@ void Autoplay::collectThreats() {
     lastSteps_ = w.physicsSteps();
     auto note = [&](const Object& o, bool shootable) {
         Vec2 at = o.worldPosition();
-        auto it = lastSeen_.find(key(o));
+        auto it = std::lower_bound(lastSeen_.begin(), lastSeen_.end(), Seen{key(o), {}, {}});
         Vec2 v{};
-        if (it != lastSeen_.end()) {
+        if (it != lastSeen_.end() && it->key == key(o)) {
             double dt = double(steps) * Physics::kStep;
-            v = dt > 0 ? Vec2{float((at.x - it->second.at.x) / dt), float((at.y - it->second.at.y) / dt)}
-                       : it->second.velocity;
+            v = dt > 0 ? Vec2{float((at.x - it->at.x) / dt), float((at.y - it->at.y) / dt)} : it->velocity;
         }
-        seenNow_[key(o)] = {at, v};
+        seenNow_.push_back({key(o), at, v});
         threats_.push_back({at, v, halfOf(o)});
         if (shootable && at.y > -150) targets_.push_back(at);
     };
+    // One walk over the components sorts them by kind; they are weighed kind by kind.
+    constexpr std::array<std::string_view, 3> kTags{"Monster", "SummonMonster", "Boss"};
+    for (auto& kind : found_) kind.clear();
     w.forEachComponent([&](const Component& c) {
         std::string_view cls = c.className();
-        if (cls == "EnemyBullet" || cls == "ObjectDirectAttack") note(c.object(), false);
+        if (cls == "EnemyBullet" || cls == "ObjectDirectAttack") {
+            found_[0].push_back(&c.object());
+        } else if (cls == "Trigger") {   // one entry per monster: its trigger stands for it
+            for (size_t k = 0; k < kTags.size(); ++k)
+                if (c.object().hasTag(kTags[k]) && shown(&c.object())) found_[k + 1].push_back(&c.object());
+        }
     });
-    for (const char* tag : {"Monster", "SummonMonster", "Boss"}) {
-        w.forEachComponent([&](const Component& c) {
-            // One entry per object: its trigger stands for it.
-            if (std::string_view(c.className()) == "Trigger" && c.object().hasTag(tag) && shown(&c.object()))
-                note(c.object(), true);
-        });
-    }
+    for (size_t k = 0; k < found_.size(); ++k)
+        for (const Object* o : found_[k]) note(*o, k > 0);
+    // An object seen twice (an attacker with a tagged trigger) was seen the same both times.
+    std::sort(seenNow_.begin(), seenNow_.end());
     lastSeen_.swap(seenNow_);
 }
 
-float Autoplay::proximity(float x, float y, float from, float to) const {
-    float sum = 0;
+namespace {
+constexpr float kBucketLeft = -700, kBucketWidth = 50;   // columns of the field, for looking threats up by x
+size_t bucketOf(double x, size_t buckets) {
+    const double b = std::floor((x - kBucketLeft) / kBucketWidth);
+    return b <= 0 ? 0 : b >= double(buckets - 1) ? buckets - 1 : size_t(b);
+}
+}  // namespace
+
+void Autoplay::planRow(float y, float latest) {
+    reach_.clear();
+    for (auto& b : buckets_) b.clear();
+    rowY_ = y;
+    latest_ = latest;
+    constexpr float kAlways = std::numeric_limits<float>::infinity();
     for (const Threat& t : threats_) {
+        // Rows closer than this may bring the gap under the margin, with room for rounding.
+        const double nearY = double(t.half.y) + heroHalf_.y + kMargin;
+        const double d = double(t.at.y) - y, vy = t.velocity.y;
+        const double roomY = nearY + 1 + 1e-5 * (std::fabs(double(t.at.y)) + std::fabs(double(y)) + nearY);
+        Reach r{&t, -kAlways, kAlways, -kAlways, kAlways};
+        if (!std::isfinite(roomY) || !std::isfinite(d) || !std::isfinite(vy)) {
+            reach_.push_back(r);   // weighed in full, as it comes
+            for (auto& b : buckets_) b.push_back(uint32_t(reach_.size() - 1));
+            continue;
+        }
+        if (vy == 0) {
+            if (std::fabs(d) >= roomY) continue;
+        } else {
+            const double a = (-roomY - d) / vy, b = (roomY - d) / vy;
+            r.from = float(std::min(a, b));
+            r.to = float(std::max(a, b));
+        }
+        // The columns it may come near in, between now and the latest time asked about.
+        const double first = std::max(0.0, double(r.from)), last = std::min(double(latest), double(r.to));
+        reach_.push_back(r);
+        if (first > last) continue;
+        const double x0 = double(t.at.x) + double(t.velocity.x) * first;
+        const double x1 = double(t.at.x) + double(t.velocity.x) * last;
+        const double nearX = double(t.half.x) + heroHalf_.x + kMargin;
+        const double roomX = nearX + 1 +
+                             1e-5 * (std::fabs(double(t.at.x)) + std::fabs(double(t.velocity.x)) * last + nearX +
+                                     std::fabs(x0) + std::fabs(x1));
+        Reach& kept = reach_.back();
+        if (std::isfinite(roomX) && std::isfinite(x0) && std::isfinite(x1)) {
+            kept.left = float(std::min(x0, x1) - roomX);
+            kept.right = float(std::max(x0, x1) + roomX);
+        }
+        const size_t lo = std::isfinite(kept.left) ? bucketOf(kept.left, buckets_.size()) : 0;
+        const size_t hi = std::isfinite(kept.right) ? bucketOf(kept.right, buckets_.size()) : buckets_.size() - 1;
+        for (size_t b = lo; b <= hi; ++b) buckets_[b].push_back(uint32_t(reach_.size() - 1));
+    }
+}
+
+// Only the threats that reach the row are looked at, and only where and when they can: the rest
+// would add nothing, so the sum is the same, term by term and in the same order.
+float Autoplay::proximity(float x, float from, float to) const {
+    // A look past the planned times, or at no column, weighs every threat near the row.
+    const bool planned = from >= 0 && to <= latest_ && std::isfinite(x);
+    const auto& column = buckets_[planned ? bucketOf(x, buckets_.size()) : 0];
+    const size_t count = planned ? column.size() : reach_.size();
+    float sum = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Reach& r = reach_[planned ? column[i] : i];
+        if (to < r.from || from > r.to || (planned && (x < r.left || x > r.right))) continue;
+        const Threat& t = *r.threat;
         for (float time = from; time <= to; time += kLook) {
+            if (time < r.from || time > r.to) continue;
             // The gap between the two boxes: below zero they touch.
+            float gapY = std::fabs(t.at.y + t.velocity.y * time - rowY_) - (t.half.y + heroHalf_.y);
+            if (gapY >= kMargin) continue;
             float gapX = std::fabs(t.at.x + t.velocity.x * time - x) - (t.half.x + heroHalf_.x);
-            float gapY = std::fabs(t.at.y + t.velocity.y * time - y) - (t.half.y + heroHalf_.y);
             float gap = std::max(gapX, gapY);
             // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
             if (gap < kMargin) sum += std::exp(-std::max(0.0f, gap) / (kMargin / 3)) * (1.5f - time / kHorizon);
@@ -162,9 +232,9 @@ float Autoplay::proximity(float x, float y, float from, float to) const {
     return sum;
 }
 
-float Autoplay::danger(float x, float y) const { return proximity(x, y, 0, kHorizon); }
+float Autoplay::danger(float x) const { return proximity(x, 0, kHorizon); }
 
-float Autoplay::pathDanger(float from, float to, float y) const {
+float Autoplay::pathDanger(float from, float to) const {
     // The heroes pass every point on the way: a gap behind a bullet is no use if the way crosses it.
     float speed = kMaxMove;
     float sum = 0;
@@ -172,10 +242,10 @@ float Autoplay::pathDanger(float from, float to, float y) const {
     for (int k = 1; k <= steps; ++k) {
         float x = from + (to - from) * float(k) / float(steps);
         float when = std::fabs(x - from) / speed;
-        sum += proximity(x, y, std::max(0.0f, when - 0.1f), when + 0.1f);
+        sum += proximity(x, std::max(0.0f, when - 0.1f), when + 0.1f);
     }
     float arrive = std::fabs(to - from) / speed;
-    return sum + proximity(to, y, arrive, arrive + kHorizon);
+    return sum + proximity(to, arrive, arrive + kHorizon);
 }
 
 float Autoplay::appeal(float x) const {
@@ -198,10 +268,13 @@ void Autoplay::playBattle() {
     Vec2 at = hero->worldPosition();
 
     heroHalf_ = halfOf(*hero);
+    // Every look below ends by the time the farthest candidate is reached, plus the horizon.
+    const float farthest = std::max({std::fabs(kLimitX - at.x), std::fabs(kLimitX + at.x), std::fabs(aim_ - at.x)});
+    planRow(at.y, farthest / kMaxMove + kHorizon + 0.5f);
     // The field's edges are traps: there is only one way out of them.
     auto edge = [](float x) { return std::max(0.0f, (std::fabs(x) - 380) / 170); };
     auto score = [&](float x) {
-        return pathDanger(at.x, x, at.y) * 6 - appeal(x) + edge(x) + std::fabs(x - at.x) * 0.001f;
+        return pathDanger(at.x, x) * 6 - appeal(x) + edge(x) + std::fabs(x - at.x) * 0.001f;
     };
     float bestX = at.x, bestScore = score(at.x);
     for (float x = -kLimitX; x <= kLimitX; x += kStep) {
@@ -213,11 +286,11 @@ void Autoplay::playBattle() {
     aim_ = bestX;
 
     // Swap when the front hero has nowhere safe to go and the other one stands safer.
-    float here = danger(at.x, at.y);
-    if (other && here > kSafeDanger * 3 && danger(bestX, at.y) > kSafeDanger * 3 &&
+    float here = danger(at.x);
+    if (other && here > kSafeDanger * 3 && danger(bestX) > kSafeDanger * 3 &&
         qb::session(s_.world()).heroes.alive[size_t(1 - front)]) {
         Vec2 o = other->worldPosition();
-        if (danger(o.x, at.y) < here * 0.5f && pressButton("TotchChange.ChangeButton")) return;
+        if (danger(o.x) < here * 0.5f && pressButton("TotchChange.ChangeButton")) return;
     }
     dragFrontTo(bestX);
 }

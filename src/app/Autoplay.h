@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "app/Json.h"
 #include "platform/Math.h"
@@ -27,6 +29,13 @@ private:
         Vec2 at, velocity;
         Vec2 half;   // half extents of its trigger box
     };
+    // A threat that comes near the hero's row, and the times (seconds ahead, a little wide)
+    // between which it can: outside them it adds nothing to a danger.
+    struct Reach {
+        const Threat* threat;
+        float from, to;
+        float left, right;   // the columns it can come near in by the latest time planned
+    };
     bool pressButton(const char* name);   // true when it is live and was tapped
     bool quickTap(const char* name);      // down and up within one frame
     void playBattle();
@@ -36,9 +45,12 @@ private:
     bool collect();
     bool spend();
     void collectThreats();
-    float proximity(float x, float y, float from, float to) const;
-    float danger(float x, float y) const;
-    float pathDanger(float from, float to, float y) const;
+    // Finds the threats that can come near row y within `latest` seconds, column by column.
+    void planRow(float y, float latest);
+    // Danger at x on the planned row: near approaches of threats between two times ahead.
+    float proximity(float x, float from, float to) const;
+    float danger(float x) const;
+    float pathDanger(float from, float to) const;
     float appeal(float x) const;
     void dragFrontTo(float x);
     void release();
@@ -60,11 +72,17 @@ private:
     float aim_ = 0;
     Vec2 heroHalf_{40, 60};
     std::vector<Vec2> targets_;
+    std::vector<Reach> reach_;
+    std::array<std::vector<uint32_t>, 28> buckets_;   // reach_ indices by column, in order
+    float rowY_ = 0, latest_ = 0;
     struct Seen {
+        uint64_t key;
         Vec2 at, velocity;
+        bool operator<(const Seen& o) const { return key < o.key; }
     };
-    std::unordered_map<uint64_t, Seen> lastSeen_;
-    std::unordered_map<uint64_t, Seen> seenNow_;
+    std::vector<Seen> lastSeen_, seenNow_;   // sorted by key once a look is over
+    // Threats by kind, in the order they are weighed: bullets and attackers, then the tagged.
+    std::array<std::vector<const Object*>, 4> found_;
 };
 
 }  // namespace qb::app

@@ -156,9 +156,8 @@ size_t World::countTagged(std::string_view tag) const {
 }
 
 Button* World::findButton(std::string_view name) const {
-    for (Component* c : components_)
-        if (c->alive())
-            if (auto* b = dynamic_cast<Button*>(c); b && b->name == name) return b;
+    for (Button* b : buttons_)
+        if (b->alive() && b->name == name) return b;
     return nullptr;
 }
 
@@ -174,6 +173,7 @@ void World::registerComponent(Component* c) {
     unstarted_.push_back(c);
     if (auto* b = dynamic_cast<Body*>(c)) physics_.addBody(b);
     if (auto* t = dynamic_cast<Trigger*>(c)) physics_.addTrigger(t);
+    if (auto* b = dynamic_cast<Button*>(c)) buttons_.push_back(b);
 }
 
 void World::markDestroyed(Object& o) {
@@ -205,6 +205,7 @@ void World::collectGarbage() {
     auto dead = [](Component* c) { return !c->alive(); };
     components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
     unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), dead), unstarted_.end());
+    std::erase_if(buttons_, dead);
     for (Object* o : dying_) {
         for (Component* c : o->components_) {
             // Only a sequence still on the stack (it loaded a scene at once) can be left here.

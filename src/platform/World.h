@@ -190,6 +190,7 @@ private:
     std::vector<Object*> roots_;
     std::vector<Component*> components_;
     std::vector<Component*> unstarted_;   // registered, start() not yet run
+    std::vector<Button*> buttons_;         // in the order registered, as components_: found by name
     std::vector<Object*> dying_;
     size_t liveObjects_ = 0;
 
