@@ -226,7 +226,9 @@ float Autoplay::proximity(float x, float from, float to) const {
             float gapX = std::fabs(t.at.x + t.velocity.x * time - x) - (t.half.x + heroHalf_.x);
             float gap = std::max(gapX, gapY);
             // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
-            if (gap < kMargin) sum += std::exp(-std::max(0.0f, gap) / (kMargin / 3)) * (1.5f - time / kHorizon);
+            // (A touch weighs exp(-0) = 1 exactly, so the call is saved.)
+            if (gap < kMargin)
+                sum += (gap <= 0 ? 1.0f : std::exp(-std::max(0.0f, gap) / (kMargin / 3))) * (1.5f - time / kHorizon);
         }
     }
     return sum;
@@ -234,19 +236,34 @@ float Autoplay::proximity(float x, float from, float to) const {
 
 float Autoplay::danger(float x) const { return proximity(x, 0, kHorizon); }
 
-float Autoplay::pathDanger(float from, float to) const {
+float Autoplay::score(float from, float to, float cutoff) const {
+    const float a = appeal(to), e = edge(to), d = std::fabs(to - from) * 0.001f;
+    auto total = [&](float danger) { return danger * 6 - a + e + d; };
     // The heroes pass every point on the way: a gap behind a bullet is no use if the way crosses it.
     float speed = kMaxMove;
     float sum = 0;
     int steps = int(std::ceil(std::fabs(to - from) / 40));
+    float arrive = std::fabs(to - from) / speed;
+    // Looks that end before 1.8 s ahead weigh nothing below zero, so the sum can only grow, and
+    // with it the score (rounding keeps order): once the score so far reaches the cutoff, the
+    // rest cannot bring it back under. The look from the end point, which may weigh less than
+    // nothing past 1.8 s, is then taken first.
+    const bool canStop = std::isfinite(cutoff) && arrive + 0.1f < 1.7f;
+    float last = 0;
+    const bool lastFirst = canStop && arrive + kHorizon >= 1.75f;
+    if (lastFirst) last = proximity(to, arrive, arrive + kHorizon);
+    if (canStop && total(sum + last) >= cutoff) return total(sum + last);
     for (int k = 1; k <= steps; ++k) {
         float x = from + (to - from) * float(k) / float(steps);
         float when = std::fabs(x - from) / speed;
         sum += proximity(x, std::max(0.0f, when - 0.1f), when + 0.1f);
+        if (canStop && total(sum + last) >= cutoff) return total(sum + last);
     }
-    float arrive = std::fabs(to - from) / speed;
-    return sum + proximity(to, arrive, arrive + kHorizon);
+    if (!lastFirst) last = proximity(to, arrive, arrive + kHorizon);
+    return total(sum + last);
 }
+
+float Autoplay::edge(float x) { return std::max(0.0f, (std::fabs(x) - 380) / 170); }
 
 float Autoplay::appeal(float x) const {
     // Standing under a monster kills it sooner; never worth more than a little danger.
@@ -271,18 +288,16 @@ void Autoplay::playBattle() {
     // Every look below ends by the time the farthest candidate is reached, plus the horizon.
     const float farthest = std::max({std::fabs(kLimitX - at.x), std::fabs(kLimitX + at.x), std::fabs(aim_ - at.x)});
     planRow(at.y, farthest / kMaxMove + kHorizon + 0.5f);
-    // The field's edges are traps: there is only one way out of them.
-    auto edge = [](float x) { return std::max(0.0f, (std::fabs(x) - 380) / 170); };
-    auto score = [&](float x) {
-        return pathDanger(at.x, x) * 6 - appeal(x) + edge(x) + std::fabs(x - at.x) * 0.001f;
-    };
-    float bestX = at.x, bestScore = score(at.x);
+    constexpr float kNoCutoff = std::numeric_limits<float>::infinity();
+    float bestX = at.x, bestScore = score(at.x, at.x, kNoCutoff);
     for (float x = -kLimitX; x <= kLimitX; x += kStep) {
-        float sc = score(x);
+        float sc = score(at.x, x, bestScore);
         if (sc < bestScore) bestScore = sc, bestX = x;
     }
     // Keep the last aim unless the new one is clearly better: no dithering between two gaps.
-    if (std::fabs(aim_ - at.x) > 1 && score(aim_) <= bestScore + 0.3f) bestX = aim_;
+    if (std::fabs(aim_ - at.x) > 1 &&
+        score(at.x, aim_, std::nextafter(bestScore + 0.3f, kNoCutoff)) <= bestScore + 0.3f)
+        bestX = aim_;
     aim_ = bestX;
 
     // Swap when the front hero has nowhere safe to go and the other one stands safer.

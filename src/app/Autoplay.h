@@ -50,7 +50,11 @@ private:
     // Danger at x on the planned row: near approaches of threats between two times ahead.
     float proximity(float x, float from, float to) const;
     float danger(float x) const;
-    float pathDanger(float from, float to) const;
+    // Moving the hero from x `from` to `to`: danger on the way and there, the pull of monsters
+    // overhead, the edges, the distance; lower is better. Work stops once the score is sure to be
+    // at least `cutoff`, and what it returns then is only sure to be no lower than that.
+    float score(float from, float to, float cutoff) const;
+    static float edge(float x);   // the field's edges are traps: there is only one way out of them
     float appeal(float x) const;
     void dragFrontTo(float x);
     void release();
