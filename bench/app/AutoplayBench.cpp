@@ -1,11 +1,11 @@
 // Ten simulated minutes of the autoplay bot on each stage, as `quellbarrow --headless --autoplay`
-// plays them, with the bot's own share measured apart: the CPU time of its decisions against the
-// whole run's, and the heap allocations it makes in the frames after the first minute. The goal:
+// plays them, with the bot's own share measured apart: the time of its decisions against the whole
+// run's, and the heap allocations it makes in the frames after the first minute. The goal:
 // the bot at most a fifth of the run's time and no allocation of its own per frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <ctime>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -18,10 +18,10 @@ namespace {
 constexpr double kSeconds = 600;
 constexpr long kColdFrames = 60L * 30;   // the first minute: the bot's lists grow to the field
 
-double threadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+// The steady clock is read without a system call, so reading it each frame costs next to
+// nothing; the run is single-threaded, so on a quiet machine it is the run's CPU time.
+double seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void BM_AutoplayTenMinutes(benchmark::State& state) {
@@ -40,22 +40,22 @@ void BM_AutoplayTenMinutes(benchmark::State& state) {
         o.clock = "2030-01-02T03:04:05Z";
         o.stage = stage;
         o.seconds = kSeconds;
-        const double start = threadSeconds();
+        const double start = seconds();
         qb::app::Session session(o);
         qb::app::Autoplay bot(session, o.stage);
         long frame = 0;
         session.beforeFrame = [&] {
             const size_t allocsBefore = qb::bench::mallocCount();
-            const double t0 = threadSeconds();
+            const double t0 = seconds();
             bot.beforeFrame();
-            botSeconds += threadSeconds() - t0;
+            botSeconds += seconds() - t0;
             if (++frame > kColdFrames) {
                 warmAllocs += qb::bench::mallocCount() - allocsBefore;
                 ++warmFrames;
             }
         };
         session.runSeconds(o.seconds);
-        runSeconds += threadSeconds() - start;
+        runSeconds += seconds() - start;
         const qb::app::Json summary = session.summary();
         const std::string text = summary.dump();
         const size_t at = text.find("\"max_phase\": ");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <string>
@@ -27,6 +28,9 @@ constexpr float kSafeDanger = 0.35f; // below this a position counts as safe
 constexpr float kMargin = 45;        // room kept between a hero and a threat
 constexpr Vec2 kDragStart{0, -1100}; // where the finger goes down: clear of every button
 
+// Most class names are told apart by their first letter, without a call.
+bool is(const char* name, const char* wanted) { return name[0] == wanted[0] && std::strcmp(name, wanted) == 0; }
+
 uint64_t key(const Object& o) { return o.id().gen; }   // unique among all objects ever made
 
 bool shown(const Object* o) {
@@ -48,6 +52,14 @@ Vec2 halfOf(const Object& o) {
 Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_(stage), home_(home) {
     int& open = qb::session(s_.world()).progress.openStage;
     open = std::max(open, stage_);
+    // Room for a crowded field, so looking at it does not grow the lists in play.
+    constexpr size_t kField = 1024;
+    for (auto* list : {&lastSeen_, &seenNow_}) list->reserve(kField);
+    for (auto& kind : found_) kind.reserve(kField);
+    for (auto& column : buckets_) column.reserve(kField);
+    threats_.reserve(kField);
+    targets_.reserve(kField);
+    reach_.reserve(kField);
 }
 
 bool Autoplay::pressButton(const char* name) {
@@ -138,10 +150,10 @@ void Autoplay::collectThreats() {
     constexpr std::array<std::string_view, 3> kTags{"Monster", "SummonMonster", "Boss"};
     for (auto& kind : found_) kind.clear();
     w.forEachComponent([&](const Component& c) {
-        std::string_view cls = c.className();
-        if (cls == "EnemyBullet" || cls == "ObjectDirectAttack") {
+        const char* cls = c.className();
+        if (is(cls, "EnemyBullet") || is(cls, "ObjectDirectAttack")) {
             found_[0].push_back(&c.object());
-        } else if (cls == "Trigger") {   // one entry per monster: its trigger stands for it
+        } else if (is(cls, "Trigger")) {   // one entry per monster: its trigger stands for it
             for (size_t k = 0; k < kTags.size(); ++k)
                 if (c.object().hasTag(kTags[k]) && shown(&c.object())) found_[k + 1].push_back(&c.object());
         }
@@ -237,7 +249,8 @@ float Autoplay::proximity(float x, float from, float to) const {
 float Autoplay::danger(float x) const { return proximity(x, 0, kHorizon); }
 
 float Autoplay::score(float from, float to, float cutoff) const {
-    const float a = appeal(to), e = edge(to), d = std::fabs(to - from) * 0.001f;
+    const float e = edge(to), d = std::fabs(to - from) * 0.001f;
+    float a = 1;   // no pull is more than 1: until worked out, the score is bounded with that
     auto total = [&](float danger) { return danger * 6 - a + e + d; };
     // The heroes pass every point on the way: a gap behind a bullet is no use if the way crosses it.
     float speed = kMaxMove;
@@ -252,6 +265,8 @@ float Autoplay::score(float from, float to, float cutoff) const {
     float last = 0;
     const bool lastFirst = canStop && arrive + kHorizon >= 1.75f;
     if (lastFirst) last = proximity(to, arrive, arrive + kHorizon);
+    if (canStop && total(sum + last) >= cutoff) return total(sum + last);
+    a = appeal(to);
     if (canStop && total(sum + last) >= cutoff) return total(sum + last);
     for (int k = 1; k <= steps; ++k) {
         float x = from + (to - from) * float(k) / float(steps);

@@ -143,14 +143,14 @@ Object& World::instantiate(const Template& t, Object* parent, Vec3 position, flo
 }
 
 Object* World::find(std::string_view name) const {
-    for (const Slot& s : slots_)
+    for (const Slot& s : usedSlots())
         if (s.obj && s.obj->alive() && s.obj->name_ == name) return s.obj.get();
     return nullptr;
 }
 
 size_t World::countTagged(std::string_view tag) const {
     size_t n = 0;
-    for (const Slot& s : slots_)
+    for (const Slot& s : usedSlots())
         if (s.obj && s.obj->alive() && s.obj->tag_ == tag) ++n;
     return n;
 }

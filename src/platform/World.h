@@ -2,6 +2,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -169,6 +170,7 @@ private:
         uint64_t gen = 0;
     };
     static std::unique_ptr<Object> makeObject();
+    std::span<const Slot> usedSlots() const { return {slots_.data(), slotsUsed_}; }
     void runStarts();
     void runSequences();
     void resume(SequenceTask& t);
