@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string_view>
 #include <string>
@@ -27,9 +26,6 @@ constexpr float kMaxMove = 1400;     // units per second the bot's finger moves 
 constexpr float kSafeDanger = 0.35f; // below this a position counts as safe
 constexpr float kMargin = 45;        // room kept between a hero and a threat
 constexpr Vec2 kDragStart{0, -1100}; // where the finger goes down: clear of every button
-
-// Most class names are told apart by their first letter, without a call.
-bool is(const char* name, const char* wanted) { return name[0] == wanted[0] && std::strcmp(name, wanted) == 0; }
 
 uint64_t key(const Object& o) { return o.id().gen; }   // unique among all objects ever made
 
@@ -146,18 +142,18 @@ void Autoplay::collectThreats() {
         threats_.push_back({at, v, halfOf(o)});
         if (shootable && at.y > -150) targets_.push_back(at);
     };
-    // One walk over the components sorts them by kind; they are weighed kind by kind.
+    // Bullets and attackers first, then monsters by tag, each in the order the world keeps them.
+    constexpr std::array<std::string_view, 2> kAttackers{"EnemyBullet", "ObjectDirectAttack"};
+    constexpr std::array<std::string_view, 1> kBoxes{"Trigger"};
     constexpr std::array<std::string_view, 3> kTags{"Monster", "SummonMonster", "Boss"};
     for (auto& kind : found_) kind.clear();
-    w.forEachComponent([&](const Component& c) {
-        const char* cls = c.className();
-        if (is(cls, "EnemyBullet") || is(cls, "ObjectDirectAttack")) {
-            found_[0].push_back(&c.object());
-        } else if (is(cls, "Trigger")) {   // one entry per monster: its trigger stands for it
-            for (size_t k = 0; k < kTags.size(); ++k)
-                if (c.object().hasTag(kTags[k]) && shown(&c.object())) found_[k + 1].push_back(&c.object());
-        }
-    });
+    for (const Component* c : w.componentsOf(kAttackers))
+        if (c->alive()) found_[0].push_back(&c->object());
+    for (const Component* c : w.componentsOf(kBoxes)) {   // one entry per monster: its trigger stands for it
+        if (!c->alive()) continue;
+        for (size_t k = 0; k < kTags.size(); ++k)
+            if (c->object().hasTag(kTags[k]) && shown(&c->object())) found_[k + 1].push_back(&c->object());
+    }
     for (size_t k = 0; k < found_.size(); ++k)
         for (const Object* o : found_[k]) note(*o, k > 0);
     // An object seen twice (an attacker with a tagged trigger) was seen the same both times.
@@ -167,9 +163,10 @@ void Autoplay::collectThreats() {
 
 namespace {
 constexpr float kBucketLeft = -700, kBucketWidth = 50;   // columns of the field, for looking threats up by x
-size_t bucketOf(double x, size_t buckets) {
-    const double b = std::floor((x - kBucketLeft) / kBucketWidth);
-    return b <= 0 ? 0 : b >= double(buckets - 1) ? buckets - 1 : size_t(b);
+// Never decreasing in x, so a threat filed under the columns of its ends is found in between.
+size_t bucketOf(float x, size_t buckets) {
+    const float b = (x - kBucketLeft) * (1 / kBucketWidth);
+    return !(b > 0) ? 0 : b >= float(buckets - 1) ? buckets - 1 : size_t(b);
 }
 }  // namespace
 
@@ -184,7 +181,7 @@ void Autoplay::planRow(float y, float latest) {
         const double nearY = double(t.half.y) + heroHalf_.y + kMargin;
         const double d = double(t.at.y) - y, vy = t.velocity.y;
         const double roomY = nearY + 1 + 1e-5 * (std::fabs(double(t.at.y)) + std::fabs(double(y)) + nearY);
-        Reach r{&t, -kAlways, kAlways, -kAlways, kAlways};
+        Reach r{t.at, t.velocity, t.half.x + heroHalf_.x, t.half.y + heroHalf_.y, -kAlways, kAlways, -kAlways, kAlways};
         if (!std::isfinite(roomY) || !std::isfinite(d) || !std::isfinite(vy)) {
             reach_.push_back(r);   // weighed in full, as it comes
             for (auto& b : buckets_) b.push_back(uint32_t(reach_.size() - 1));
@@ -229,13 +226,12 @@ float Autoplay::proximity(float x, float from, float to) const {
     for (size_t i = 0; i < count; ++i) {
         const Reach& r = reach_[planned ? column[i] : i];
         if (to < r.from || from > r.to || (planned && (x < r.left || x > r.right))) continue;
-        const Threat& t = *r.threat;
         for (float time = from; time <= to; time += kLook) {
             if (time < r.from || time > r.to) continue;
             // The gap between the two boxes: below zero they touch.
-            float gapY = std::fabs(t.at.y + t.velocity.y * time - rowY_) - (t.half.y + heroHalf_.y);
+            float gapY = std::fabs(r.at.y + r.velocity.y * time - rowY_) - r.halfY;
             if (gapY >= kMargin) continue;
-            float gapX = std::fabs(t.at.x + t.velocity.x * time - x) - (t.half.x + heroHalf_.x);
+            float gapX = std::fabs(r.at.x + r.velocity.x * time - x) - r.halfX;
             float gap = std::max(gapX, gapY);
             // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
             // (A touch weighs exp(-0) = 1 exactly, so the call is saved.)
@@ -245,6 +241,9 @@ float Autoplay::proximity(float x, float from, float to) const {
     }
     return sum;
 }
+
+// No threat is filed under x's column: a look there within the planned times weighs nothing.
+bool Autoplay::nothingNear(float x) const { return std::isfinite(x) && buckets_[bucketOf(x, buckets_.size())].empty(); }
 
 float Autoplay::danger(float x) const { return proximity(x, 0, kHorizon); }
 
@@ -271,7 +270,7 @@ float Autoplay::score(float from, float to, float cutoff) const {
     for (int k = 1; k <= steps; ++k) {
         float x = from + (to - from) * float(k) / float(steps);
         float when = std::fabs(x - from) / speed;
-        sum += proximity(x, std::max(0.0f, when - 0.1f), when + 0.1f);
+        if (!nothingNear(x)) sum += proximity(x, std::max(0.0f, when - 0.1f), when + 0.1f);
         if (canStop && total(sum + last) >= cutoff) return total(sum + last);
     }
     if (!lastFirst) last = proximity(to, arrive, arrive + kHorizon);

@@ -32,7 +32,8 @@ private:
     // A threat that comes near the hero's row, and the times (seconds ahead, a little wide)
     // between which it can: outside them it adds nothing to a danger.
     struct Reach {
-        const Threat* threat;
+        Vec2 at, velocity;
+        float halfX, halfY;   // half extents of its box and the hero's, added
         float from, to;
         float left, right;   // the columns it can come near in by the latest time planned
     };
@@ -50,6 +51,7 @@ private:
     // Danger at x on the planned row: near approaches of threats between two times ahead.
     float proximity(float x, float from, float to) const;
     float danger(float x) const;
+    bool nothingNear(float x) const;
     // Moving the hero from x `from` to `to`: danger on the way and there, the pull of monsters
     // overhead, the edges, the distance; lower is better. Work stops once the score is sure to be
     // at least `cutoff`, and what it returns then is only sure to be no lower than that.

@@ -174,6 +174,30 @@ void World::registerComponent(Component* c) {
     if (auto* b = dynamic_cast<Body*>(c)) physics_.addBody(b);
     if (auto* t = dynamic_cast<Trigger*>(c)) physics_.addTrigger(t);
     if (auto* b = dynamic_cast<Button*>(c)) buttons_.push_back(b);
+    if (!classLists_.empty()) {
+        const char* cls = c->className();
+        for (auto& list : classLists_)
+            if (list->holds(cls)) list->components.push_back(c);
+    }
+}
+
+bool World::ClassList::holds(const char* className) const {
+    for (const std::string& n : classNames)
+        if (n == className) return true;
+    return false;
+}
+
+const std::vector<Component*>& World::componentsOf(std::span<const std::string_view> classNames) {
+    for (auto& list : classLists_)
+        if (std::equal(list->classNames.begin(), list->classNames.end(), classNames.begin(), classNames.end()))
+            return list->components;
+    auto list = std::make_unique<ClassList>();
+    list->classNames.assign(classNames.begin(), classNames.end());
+    list->components.reserve(std::max<size_t>(1024, 2 * components_.size()));
+    for (Component* c : components_)
+        if (list->holds(c->className())) list->components.push_back(c);
+    classLists_.push_back(std::move(list));
+    return classLists_.back()->components;
 }
 
 void World::markDestroyed(Object& o) {
@@ -206,6 +230,7 @@ void World::collectGarbage() {
     components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
     unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), dead), unstarted_.end());
     std::erase_if(buttons_, dead);
+    for (auto& list : classLists_) std::erase_if(list->components, dead);
     for (Object* o : dying_) {
         for (Component* c : o->components_) {
             // Only a sequence still on the stack (it loaded a scene at once) can be left here.

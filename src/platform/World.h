@@ -94,6 +94,10 @@ public:
             if (c->alive()) f(*c);
     }
     size_t liveObjectCount() const { return liveObjects_; }
+    // The components whose class (className()) is one of `classNames`, in the order
+    // forEachComponent visits them; some may have died this frame (check alive()). The first ask
+    // walks every component; from then on the world keeps the list as components come and go.
+    const std::vector<Component*>& componentsOf(std::span<const std::string_view> classNames);
 
     // --- scenes and templates ---
     using SceneBuilder = std::function<void(World&)>;
@@ -193,6 +197,12 @@ private:
     std::vector<Component*> components_;
     std::vector<Component*> unstarted_;   // registered, start() not yet run
     std::vector<Button*> buttons_;         // in the order registered, as components_: found by name
+    struct ClassList {
+        std::vector<std::string> classNames;
+        std::vector<Component*> components;
+        bool holds(const char* className) const;
+    };
+    std::vector<std::unique_ptr<ClassList>> classLists_;
     std::vector<Object*> dying_;
     size_t liveObjects_ = 0;
 
