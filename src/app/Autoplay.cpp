@@ -281,9 +281,19 @@ float Autoplay::edge(float x) { return std::max(0.0f, (std::fabs(x) - 380) / 170
 
 float Autoplay::appeal(float x) const {
     // Standing under a monster kills it sooner; never worth more than a little danger.
+    // The pull is the largest of exp(-dx²) × weight: with one weight, the nearest monster gives it,
+    // so the exponential is worked out only for those as near as the nearest (to rounding).
+    float nearest[2] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    for (Vec2 t : targets_) {
+        float dx = (t.x - x) / 160;
+        float& n = nearest[t.y < 600 ? 0 : 1];
+        n = std::min(n, dx * dx);
+    }
     float best = 0;
     for (Vec2 t : targets_) {
         float dx = (t.x - x) / 160;
+        const float n = nearest[t.y < 600 ? 0 : 1];
+        if (dx * dx > n + n * 1e-4f) continue;
         best = std::max(best, std::exp(-dx * dx) * (t.y < 600 ? 1.0f : 0.6f));
     }
     return best;
@@ -321,19 +331,17 @@ void Autoplay::playBattle() {
         Vec2 o = other->worldPosition();
         if (danger(o.x) < here * 0.5f && pressButton("TotchChange.ChangeButton")) return;
     }
-    dragFrontTo(bestX);
+    dragFrontTo(*hero, bestX);
 }
 
-void Autoplay::dragFrontTo(float x) {
+void Autoplay::dragFrontTo(Object& hero, float x) {
     World& w = s_.world();
-    Object* hero = w.find(qb::session(s_.world()).heroes.front == 0 ? "Player" : "Player1");
-    if (!hero) return;
     // The finger's displacement was measured from the old front hero: start a new press.
     if (dragging_ && dragHero_ != qb::session(s_.world()).heroes.front) release();
     if (!dragging_) {
         dragHero_ = qb::session(s_.world()).heroes.front;
         pressAt_ = kDragStart;
-        heroAtPress_ = hero->position.x;
+        heroAtPress_ = hero.position.x;
         w.input().pointerDown(pressAt_);
         dragging_ = true;
         return;

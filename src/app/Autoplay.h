@@ -58,7 +58,7 @@ private:
     float score(float from, float to, float cutoff) const;
     static float edge(float x);   // the field's edges are traps: there is only one way out of them
     float appeal(float x) const;
-    void dragFrontTo(float x);
+    void dragFrontTo(Object& hero, float x);
     void release();
 
     Session& s_;
