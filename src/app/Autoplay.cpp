@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <typeinfo>
 #include <string>
 
 #include "app/Session.h"
@@ -35,14 +36,6 @@ bool shown(const Object* o) {
     return true;
 }
 
-Vec2 halfOf(const Object& o) {
-    if (auto* t = o.get<Trigger>()) {
-        Vec2 s = o.worldScale();
-        return {0.5f * std::fabs(t->size.x * s.x), 0.5f * std::fabs(t->size.y * s.y)};
-    }
-    return {40, 40};
-}
-
 }  // namespace
 
 Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_(stage), home_(home) {
@@ -54,6 +47,7 @@ Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_
     for (auto& kind : found_) kind.reserve(kField);
     for (auto& column : buckets_) column.reserve(kField);
     threats_.reserve(kField);
+    triggerKinds_.reserve(64);
     targets_.reserve(kField);
     reach_.reserve(kField);
 }
@@ -120,6 +114,26 @@ void Autoplay::beforeFrame() {
         return;
     }
     if (qb::session(s_.world()).run.state == GameState::Play) playBattle();
+}
+
+// The object's first trigger box, as Object::get<Trigger> finds it, with the answer to "is this
+// kind of component a trigger box" kept for each kind seen (a dynamic_cast per component is slow).
+const Trigger* Autoplay::firstTrigger(const Object& o) {
+    for (Component* c : o.components()) {
+        const std::type_info* kind = &typeid(*c);
+        auto known = std::find_if(triggerKinds_.begin(), triggerKinds_.end(), [&](auto& k) { return k.first == kind; });
+        if (known == triggerKinds_.end()) known = triggerKinds_.insert(known, {kind, dynamic_cast<Trigger*>(c) != nullptr});
+        if (known->second) return static_cast<const Trigger*>(c);
+    }
+    return nullptr;
+}
+
+Vec2 Autoplay::halfOf(const Object& o) {
+    if (auto* t = firstTrigger(o)) {
+        Vec2 s = o.worldScale();
+        return {0.5f * std::fabs(t->size.x * s.x), 0.5f * std::fabs(t->size.y * s.y)};
+    }
+    return {40, 40};
 }
 
 void Autoplay::collectThreats() {
@@ -219,7 +233,7 @@ void Autoplay::planRow(float y, float latest) {
 // would add nothing, so the sum is the same, term by term and in the same order.
 float Autoplay::proximity(float x, float from, float to) const {
     // A look past the planned times, or at no column, weighs every threat near the row.
-    const bool planned = from >= 0 && to <= latest_ && std::isfinite(x);
+    const bool planned = this->planned(x, from, to);
     const auto& column = buckets_[planned ? bucketOf(x, buckets_.size()) : 0];
     const size_t count = planned ? column.size() : reach_.size();
     float sum = 0;
@@ -242,8 +256,11 @@ float Autoplay::proximity(float x, float from, float to) const {
     return sum;
 }
 
-// No threat is filed under x's column: a look there within the planned times weighs nothing.
-bool Autoplay::nothingNear(float x) const { return std::isfinite(x) && buckets_[bucketOf(x, buckets_.size())].empty(); }
+// A look within the planned times at a column where no threat is filed weighs nothing.
+bool Autoplay::planned(float x, float from, float to) const { return from >= 0 && to <= latest_ && std::isfinite(x); }
+bool Autoplay::nothingNear(float x, float from, float to) const {
+    return planned(x, from, to) && buckets_[bucketOf(x, buckets_.size())].empty();
+}
 
 float Autoplay::danger(float x) const { return proximity(x, 0, kHorizon); }
 
@@ -263,17 +280,19 @@ float Autoplay::score(float from, float to, float cutoff) const {
     const bool canStop = std::isfinite(cutoff) && arrive + 0.1f < 1.7f;
     float last = 0;
     const bool lastFirst = canStop && arrive + kHorizon >= 1.75f;
-    if (lastFirst) last = proximity(to, arrive, arrive + kHorizon);
+    const bool lastEmpty = nothingNear(to, arrive, arrive + kHorizon);
+    if (lastFirst && !lastEmpty) last = proximity(to, arrive, arrive + kHorizon);
     if (canStop && total(sum + last) >= cutoff) return total(sum + last);
     a = appeal(to);
     if (canStop && total(sum + last) >= cutoff) return total(sum + last);
     for (int k = 1; k <= steps; ++k) {
         float x = from + (to - from) * float(k) / float(steps);
         float when = std::fabs(x - from) / speed;
-        if (!nothingNear(x)) sum += proximity(x, std::max(0.0f, when - 0.1f), when + 0.1f);
+        const float lo = std::max(0.0f, when - 0.1f), hi = when + 0.1f;
+        if (!nothingNear(x, lo, hi)) sum += proximity(x, lo, hi);
         if (canStop && total(sum + last) >= cutoff) return total(sum + last);
     }
-    if (!lastFirst) last = proximity(to, arrive, arrive + kHorizon);
+    if (!lastFirst && !lastEmpty) last = proximity(to, arrive, arrive + kHorizon);
     return total(sum + last);
 }
 

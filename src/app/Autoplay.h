@@ -1,11 +1,16 @@
 #pragma once
 #include <array>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "app/Json.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+
+namespace qb {
+class Trigger;
+}
 
 namespace qb::app {
 
@@ -45,13 +50,16 @@ private:
     bool awayReward();
     bool collect();
     bool spend();
+    const Trigger* firstTrigger(const Object& o);
+    Vec2 halfOf(const Object& o);   // of its trigger box, on screen
     void collectThreats();
     // Finds the threats that can come near row y within `latest` seconds, column by column.
     void planRow(float y, float latest);
     // Danger at x on the planned row: near approaches of threats between two times ahead.
     float proximity(float x, float from, float to) const;
     float danger(float x) const;
-    bool nothingNear(float x) const;
+    bool planned(float x, float from, float to) const;
+    bool nothingNear(float x, float from, float to) const;
     // Moving the hero from x `from` to `to`: danger on the way and there, the pull of monsters
     // overhead, the edges, the distance; lower is better. Work stops once the score is sure to be
     // at least `cutoff`, and what it returns then is only sure to be no lower than that.
@@ -79,6 +87,7 @@ private:
     Vec2 heroHalf_{40, 60};
     std::vector<Vec2> targets_;
     std::vector<Reach> reach_;
+    std::vector<std::pair<const std::type_info*, bool>> triggerKinds_;   // component kinds: a trigger box?
     std::array<std::vector<uint32_t>, 28> buckets_;   // reach_ indices by column, in order
     float rowY_ = 0, latest_ = 0;
     struct Seen {
