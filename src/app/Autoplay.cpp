@@ -48,6 +48,8 @@ Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_
     for (auto& column : buckets_) column.reserve(kField);
     threats_.reserve(kField);
     triggerKinds_.reserve(64);
+    for (float x = -kLimitX; x <= kLimitX; x += kStep) grid_.push_back(x);
+    candidates_.reserve(grid_.size());
     targets_.reserve(kField);
     reach_.reserve(kField);
 }
@@ -165,8 +167,10 @@ void Autoplay::collectThreats() {
         if (c->alive()) found_[0].push_back(&c->object());
     for (const Component* c : w.componentsOf(kBoxes)) {   // one entry per monster: its trigger stands for it
         if (!c->alive()) continue;
+        // Most boxes are the heroes' shots and drops: the tag's length tells them apart at once.
+        const std::string& tag = c->object().tag();
         for (size_t k = 0; k < kTags.size(); ++k)
-            if (c->object().hasTag(kTags[k]) && shown(&c->object())) found_[k + 1].push_back(&c->object());
+            if (tag.size() == kTags[k].size() && tag == kTags[k] && shown(&c->object())) found_[k + 1].push_back(&c->object());
     }
     for (size_t k = 0; k < found_.size(); ++k)
         for (const Object* o : found_[k]) note(*o, k > 0);
@@ -180,7 +184,7 @@ constexpr float kBucketLeft = -700, kBucketWidth = 50;   // columns of the field
 // Never decreasing in x, so a threat filed under the columns of its ends is found in between.
 size_t bucketOf(float x, size_t buckets) {
     const float b = (x - kBucketLeft) * (1 / kBucketWidth);
-    return !(b > 0) ? 0 : b >= float(buckets - 1) ? buckets - 1 : size_t(b);
+    return !(b > 0) ? 0 : b >= float(buckets - 1) ? buckets - 1 : size_t(int(b));
 }
 }  // namespace
 
@@ -332,10 +336,23 @@ void Autoplay::playBattle() {
     const float farthest = std::max({std::fabs(kLimitX - at.x), std::fabs(kLimitX + at.x), std::fabs(aim_ - at.x)});
     planRow(at.y, farthest / kMaxMove + kHorizon + 0.5f);
     constexpr float kNoCutoff = std::numeric_limits<float>::infinity();
+    // Staying put is weighed first and wins every tie; among the other places the leftmost of
+    // the lowest wins. They are weighed nearest the last aim first: a good score found early lets
+    // the poorer ones stop sooner.
     float bestX = at.x, bestScore = score(at.x, at.x, kNoCutoff);
-    for (float x = -kLimitX; x <= kLimitX; x += kStep) {
-        float sc = score(at.x, x, bestScore);
-        if (sc < bestScore) bestScore = sc, bestX = x;
+    bool moving = false;
+    candidates_.clear();
+    // Outwards from the place nearest the aim, the two sides merged by distance.
+    size_t right = size_t(std::lower_bound(grid_.begin(), grid_.end(), aim_) - grid_.begin()), left = right;
+    while (left > 0 || right < grid_.size()) {
+        const bool takeLeft =
+            left > 0 && (right == grid_.size() || std::fabs(grid_[left - 1] - aim_) <= std::fabs(grid_[right] - aim_));
+        candidates_.push_back(takeLeft ? grid_[--left] : grid_[right++]);
+    }
+    for (float x : candidates_) {
+        const bool winsTies = moving && x < bestX;
+        const float sc = score(at.x, x, winsTies ? std::nextafter(bestScore, kNoCutoff) : bestScore);
+        if (sc < bestScore || (winsTies && sc == bestScore)) bestScore = sc, bestX = x, moving = true;
     }
     // Keep the last aim unless the new one is clearly better: no dithering between two gaps.
     if (std::fabs(aim_ - at.x) > 1 &&

@@ -86,6 +86,8 @@ private:
     float aim_ = 0;
     Vec2 heroHalf_{40, 60};
     std::vector<Vec2> targets_;
+    std::vector<float> grid_;         // the places a frame weighs, left to right
+    std::vector<float> candidates_;   // the same, in the order weighed
     std::vector<Reach> reach_;
     std::vector<std::pair<const std::type_info*, bool>> triggerKinds_;   // component kinds: a trigger box?
     std::array<std::vector<uint32_t>, 28> buckets_;   // reach_ indices by column, in order
