@@ -305,7 +305,8 @@ float Autoplay::edge(float x) { return std::max(0.0f, (std::fabs(x) - 380) / 170
 float Autoplay::appeal(float x) const {
     // Standing under a monster kills it sooner; never worth more than a little danger.
     // The pull is the largest of exp(-dx²) × weight: with one weight, the nearest monster gives it,
-    // so the exponential is worked out only for those as near as the nearest (to rounding).
+    // so the exponential is worked out only for those as near as the nearest, with room enough
+    // that an exponential off by an ulp cannot tell apart the ones left out.
     float nearest[2] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
     for (Vec2 t : targets_) {
         float dx = (t.x - x) / 160;
@@ -316,7 +317,7 @@ float Autoplay::appeal(float x) const {
     for (Vec2 t : targets_) {
         float dx = (t.x - x) / 160;
         const float n = nearest[t.y < 600 ? 0 : 1];
-        if (dx * dx > n + n * 1e-4f) continue;
+        if (dx * dx > n + n * 1e-4f + 1e-5f) continue;
         best = std::max(best, std::exp(-dx * dx) * (t.y < 600 ? 1.0f : 0.6f));
     }
     return best;
