@@ -284,8 +284,7 @@ float Autoplay::score(float from, float to, float cutoff) const {
     const bool canStop = std::isfinite(cutoff) && arrive + 0.1f < 1.7f;
     float last = 0;
     const bool lastFirst = canStop && arrive + kHorizon >= 1.75f;
-    const bool lastEmpty = nothingNear(to, arrive, arrive + kHorizon);
-    if (lastFirst && !lastEmpty) last = proximity(to, arrive, arrive + kHorizon);
+    if (lastFirst && !nothingNear(to, arrive, arrive + kHorizon)) last = proximity(to, arrive, arrive + kHorizon);
     if (canStop && total(sum + last) >= cutoff) return total(sum + last);
     a = appeal(to);
     if (canStop && total(sum + last) >= cutoff) return total(sum + last);
@@ -296,7 +295,7 @@ float Autoplay::score(float from, float to, float cutoff) const {
         if (!nothingNear(x, lo, hi)) sum += proximity(x, lo, hi);
         if (canStop && total(sum + last) >= cutoff) return total(sum + last);
     }
-    if (!lastFirst && !lastEmpty) last = proximity(to, arrive, arrive + kHorizon);
+    if (!lastFirst && !nothingNear(to, arrive, arrive + kHorizon)) last = proximity(to, arrive, arrive + kHorizon);
     return total(sum + last);
 }
 
@@ -327,7 +326,6 @@ void Autoplay::playBattle() {
     World& w = s_.world();
     int front = qb::session(s_.world()).heroes.front;
     Object* hero = w.find(front == 0 ? "Player" : "Player1");
-    Object* other = w.find(front == 0 ? "Player1" : "Player");
     if (!hero) return;
     collectThreats();
     Vec2 at = hero->worldPosition();
@@ -362,9 +360,11 @@ void Autoplay::playBattle() {
     aim_ = bestX;
 
     // Swap when the front hero has nowhere safe to go and the other one stands safer.
+    // (The other hero is looked up only then: a search of every object.)
     float here = danger(at.x);
-    if (other && here > kSafeDanger * 3 && danger(bestX) > kSafeDanger * 3 &&
-        qb::session(s_.world()).heroes.alive[size_t(1 - front)]) {
+    Object* other = nullptr;
+    if (here > kSafeDanger * 3 && danger(bestX) > kSafeDanger * 3 &&
+        qb::session(s_.world()).heroes.alive[size_t(1 - front)] && (other = w.find(front == 0 ? "Player1" : "Player"))) {
         Vec2 o = other->worldPosition();
         if (danger(o.x) < here * 0.5f && pressButton("TotchChange.ChangeButton")) return;
     }
