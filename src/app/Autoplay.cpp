@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string_view>
 #include <typeinfo>
@@ -100,7 +101,9 @@ void Autoplay::beforeFrame() {
             playHome();
             return;
         }
-        pressButton(("StageClick[" + std::to_string(stage_) + "].Click").c_str());
+        char button[32];   // on the stack: the name is longer than a string keeps in place
+        std::snprintf(button, sizeof button, "StageClick[%d].Click", stage_);
+        pressButton(button);
         wait_ = 30;
         return;
     }
