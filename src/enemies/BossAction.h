@@ -8,6 +8,7 @@
 #include "enemies/Health.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/Recycler.h"
 #include "platform/Sequence.h"
 
 namespace qb {
@@ -19,7 +20,7 @@ struct Template;
 // where one of its attacks is more than shots.
 class BossAction : public GameComponent {
 public:
-    std::vector<const Template*> BossBullet;   // bullets and summons, by index
+    RecycledVector<const Template*> BossBullet;   // bullets and summons, by index (a boss comes mid-fight)
     int BossLevel = 0;                         // the run's cycle when the boss came
     int Attack_num = 0;
     std::array<float, 5> WaitTime{};

@@ -12,7 +12,12 @@
 namespace qb {
 
 // Upgrades bought on the home screen reach the next battle: the intervals are read once here.
-void HeroGun::start() { readIntervals(); }
+// The pools get room for a full volley's worth of bullets in flight, so they do not grow in play.
+void HeroGun::start() {
+    readIntervals();
+    Frontbulletstock.reserve(kPoolRoom);
+    Backbulletstock.reserve(kPoolRoom);
+}
 
 void HeroGun::readIntervals() {
     const size_t h = size_t(data_.hero);

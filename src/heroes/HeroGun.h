@@ -45,6 +45,7 @@ public:
     float atkspeed = 0;               // seconds between front volleys
     float magicspeed = 0;             // pause after a back burst; a fifth of it between its bullets
 
+    static constexpr size_t kPoolRoom = 64;  // bullets a pool holds without growing
     static constexpr float kFreeY = 1242;    // the parking row; bullets at or above it are free
     static constexpr float kFreeX = 1344;
     static constexpr float kSpeedStep = -0.002f;   // seconds per shot-speed level

@@ -124,6 +124,7 @@ public:
     // keepWorld: keep the place on screen (world position, rotation and scale).
     void setParent(Object* parent, bool keepWorld = false);
     void setSiblingIndex(size_t index);
+    void reserveChildren(size_t n) { children_.reserve(n); }   // a canvas that fills in play
     size_t siblingIndex() const;
 
     bool alive() const { return !destroyed_ && inUse_; }

@@ -45,6 +45,11 @@ public:
     void settle(const Object& o, IsFree&& isFree) {
         if (isFree(o)) release(o);
     }
+    // Room for `n` objects and their free bits, so the pool does not grow while a fight plays.
+    void reserve(size_t n) {
+        items_.reserve(n);
+        free_.reserve((n + 63) / 64);
+    }
     void clear();
 
     size_t size() const { return items_.size(); }
