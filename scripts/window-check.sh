@@ -90,7 +90,9 @@ hero_x() {
 size_of() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
 start
-sleep 7   # the title's cover, "Ready..." and "START"
+sleep 5   # the title's cover, then the first run's battle tutorial: Enter reads its three pages
+for _ in 1 2 3; do xdotool key Return; sleep 0.4; done
+sleep 4   # "Ready..." and "START"
 xdotool windowfocus --sync "$window"; sleep 0.3
 check "the run plays" running p0
 xdotool key Escape; sleep 0.4
