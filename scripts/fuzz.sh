@@ -13,9 +13,9 @@ cmake -S . -B build-clang -DQB_BENCH=OFF > /dev/null
 cmake --build build-clang -j "$jobs"
 ctest --test-dir build-clang --output-on-failure -j "$jobs"
 cmake -S . -B build-fuzz -DQB_FUZZ=ON -DQB_TESTS=OFF -DQB_BENCH=OFF > /dev/null
-cmake --build build-fuzz -j "$jobs" --target store_loader_fuzz script_reader_fuzz
+cmake --build build-fuzz -j "$jobs" --target store_loader_fuzz script_reader_fuzz replay_file_fuzz
 mkdir -p build-fuzz/findings
-for target in store_loader script_reader; do
+for target in store_loader script_reader replay_file; do
   # New inputs go to a scratch corpus: the one in the repository stays a small seed.
   work="build-fuzz/corpus/$target"
   mkdir -p "$work"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what this machine lacks to build, play and test the game.
 # With QB_FUZZ=ON in the environment, also clang 14 and libFuzzer for the clang build and fuzz/.
+# With QB_WEB=ON, also Emscripten, npm and Chromium for the browser build and its test (scripts/web.sh).
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,10 @@ packages=(
 )
 if [ "${QB_FUZZ:-OFF}" = "ON" ]; then
   packages+=(clang-14 libfuzzer-14-dev)                              # the clang build, fuzz targets
+fi
+if [ "${QB_WEB:-OFF}" = "ON" ]; then
+  packages+=(emscripten chromium)                                    # the browser build, its test's browser
+  command -v npm >/dev/null || packages+=(npm)                       # SQLite's source, the test's driver
 fi
 
 missing=()

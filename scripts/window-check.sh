@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the game in a real window on a virtual X screen (Xvfb) and checks what a desktop player
 # relies on: Esc pauses and resumes, Space swaps, a held Right moves the heroes, losing the focus
-# pauses, and a resized, closed and reopened window comes back at its size with the game's icon.
+# pauses, a resized, closed and reopened window comes back at its size with the game's icon, and
+# the run played replays without a desync.
 # Installs Xvfb, xdotool and the X utilities it needs (this check alone uses them).
 # Usage: bash scripts/window-check.sh [path/to/quellbarrow]   (default: build/src/app/quellbarrow)
 set -euo pipefail
@@ -89,7 +90,9 @@ hero_x() {
 size_of() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
 start
-sleep 7   # the title's cover, "Ready..." and "START"
+sleep 5   # the title's cover, then the first run's battle tutorial: Enter reads its three pages
+for _ in 1 2 3; do xdotool key Return; sleep 0.4; done
+sleep 4   # "Ready..." and "START"
 xdotool windowfocus --sync "$window"; sleep 0.3
 check "the run plays" running p0
 xdotool key Escape; sleep 0.4
@@ -133,6 +136,10 @@ check "no smaller than the minimum 310x672 ($(size_of))" bash -c "[ \$(echo '$(s
 xdotool windowsize --sync "$window" 500 1000; sleep 0.5
 stop
 check "the place is kept ($(cat "$work/data/window.txt" 2> /dev/null))" grep -q ' 500 1000$' "$work/data/window.txt"
+cp "$work/data/replays/last-stage0.qbr" "$work/played.qbr" 2> /dev/null || true
+check "the run played is kept as a replay that plays back headless without a desync" \
+  "$game" --headless --replay "$work/played.qbr"
+check "and in a window" timeout 120 "$game" --data "$work/replay-data" --replay "$work/played.qbr"
 start
 sleep 1
 check "reopened at its size ($(size_of))" test "$(size_of)" = "500x1000"

@@ -11,9 +11,8 @@
 #include <ctime>
 #include <memory>
 
+#include "support/BattleStart.h"
 #include "support/Game.h"
-#include "support/TestWorld.h"
-#include "content/Content.h"
 #include "flow/RunManager.h"
 #include "platform/Pools.h"
 #include "platform/Recycler.h"
@@ -36,12 +35,8 @@ void BM_BattleTenMinutes(benchmark::State& state) {
     double poolsEarly = 0, poolsLate = 0, objectsEarly = 0, objectsLate = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<qb::testing::TestWorld>(7);   // seed, clock and a store in memory
+        auto world = qb::bench::battleWorld(0);
         qb::World& w = world->world;
-        qb::content::registerContent(w);
-        qb::testing::game().progress.runsPlayed = 1;   // no tutorial
-        qb::testing::game().run.stage = 0;
-        w.loadSceneNow("Battle");
         state.ResumeTiming();
         std::clock_t start = std::clock();
 

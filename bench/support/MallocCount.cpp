@@ -16,11 +16,22 @@ void __libc_free(void*);
 
 namespace {
 std::atomic<size_t> gCalls{0};
-void count() { gCalls.fetch_add(1, std::memory_order_relaxed); }
+std::atomic<bool> gWatching{false};
+}  // namespace
+
+// Called for each allocation while watched: `break qb_warm_allocation` in gdb shows who asks.
+extern "C" __attribute__((noinline)) void qb_warm_allocation() { asm volatile(""); }
+
+namespace {
+void count() {
+    gCalls.fetch_add(1, std::memory_order_relaxed);
+    if (gWatching.load(std::memory_order_relaxed)) qb_warm_allocation();
+}
 }  // namespace
 
 namespace qb::bench {
 size_t mallocCount() { return gCalls.load(std::memory_order_relaxed); }
+void watchAllocations(bool on) { gWatching.store(on, std::memory_order_relaxed); }
 }  // namespace qb::bench
 
 extern "C" {

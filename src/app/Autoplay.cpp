@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string_view>
+#include <typeinfo>
 #include <string>
 
 #include "app/Session.h"
@@ -33,19 +37,23 @@ bool shown(const Object* o) {
     return true;
 }
 
-Vec2 halfOf(const Object& o) {
-    if (auto* t = o.get<Trigger>()) {
-        Vec2 s = o.worldScale();
-        return {0.5f * std::fabs(t->size.x * s.x), 0.5f * std::fabs(t->size.y * s.y)};
-    }
-    return {40, 40};
-}
-
 }  // namespace
 
 Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_(stage), home_(home) {
     int& open = qb::session(s_.world()).progress.openStage;
     open = std::max(open, stage_);
+    s_.recordCommand("set GameManager.OpenStage " + std::to_string(open));
+    // Room for a crowded field, so looking at it does not grow the lists in play.
+    constexpr size_t kField = 1024;
+    for (auto* list : {&lastSeen_, &seenNow_}) list->reserve(kField);
+    for (auto& kind : found_) kind.reserve(kField);
+    for (auto& column : buckets_) column.reserve(kField);
+    threats_.reserve(kField);
+    triggerKinds_.reserve(64);
+    for (float x = -kLimitX; x <= kLimitX; x += kStep) grid_.push_back(x);
+    candidates_.reserve(grid_.size());
+    targets_.reserve(kField);
+    reach_.reserve(kField);
 }
 
 bool Autoplay::pressButton(const char* name) {
@@ -94,7 +102,9 @@ void Autoplay::beforeFrame() {
             playHome();
             return;
         }
-        pressButton(("StageClick[" + std::to_string(stage_) + "].Click").c_str());
+        char button[32];   // on the stack: the name is longer than a string keeps in place
+        std::snprintf(button, sizeof button, "StageClick[%d].Click", stage_);
+        pressButton(button);
         wait_ = 30;
         return;
     }
@@ -112,6 +122,26 @@ void Autoplay::beforeFrame() {
     if (qb::session(s_.world()).run.state == GameState::Play) playBattle();
 }
 
+// The object's first trigger box, as Object::get<Trigger> finds it, with the answer to "is this
+// kind of component a trigger box" kept for each kind seen (a dynamic_cast per component is slow).
+const Trigger* Autoplay::firstTrigger(const Object& o) {
+    for (Component* c : o.components()) {
+        const std::type_info* kind = &typeid(*c);
+        auto known = std::find_if(triggerKinds_.begin(), triggerKinds_.end(), [&](auto& k) { return k.first == kind; });
+        if (known == triggerKinds_.end()) known = triggerKinds_.insert(known, {kind, dynamic_cast<Trigger*>(c) != nullptr});
+        if (known->second) return static_cast<const Trigger*>(c);
+    }
+    return nullptr;
+}
+
+Vec2 Autoplay::halfOf(const Object& o) {
+    if (auto* t = firstTrigger(o)) {
+        Vec2 s = o.worldScale();
+        return {0.5f * std::fabs(t->size.x * s.x), 0.5f * std::fabs(t->size.y * s.y)};
+    }
+    return {40, 40};
+}
+
 void Autoplay::collectThreats() {
     World& w = s_.world();
     threats_.clear();
@@ -122,67 +152,175 @@ void Autoplay::collectThreats() {
     lastSteps_ = w.physicsSteps();
     auto note = [&](const Object& o, bool shootable) {
         Vec2 at = o.worldPosition();
-        auto it = lastSeen_.find(key(o));
+        auto it = std::lower_bound(lastSeen_.begin(), lastSeen_.end(), Seen{key(o), {}, {}});
         Vec2 v{};
-        if (it != lastSeen_.end()) {
+        if (it != lastSeen_.end() && it->key == key(o)) {
             double dt = double(steps) * Physics::kStep;
-            v = dt > 0 ? Vec2{float((at.x - it->second.at.x) / dt), float((at.y - it->second.at.y) / dt)}
-                       : it->second.velocity;
+            v = dt > 0 ? Vec2{float((at.x - it->at.x) / dt), float((at.y - it->at.y) / dt)} : it->velocity;
         }
-        seenNow_[key(o)] = {at, v};
+        seenNow_.push_back({key(o), at, v});
         threats_.push_back({at, v, halfOf(o)});
         if (shootable && at.y > -150) targets_.push_back(at);
     };
-    w.forEachComponent([&](const Component& c) {
-        std::string_view cls = c.className();
-        if (cls == "EnemyBullet" || cls == "ObjectDirectAttack") note(c.object(), false);
-    });
-    for (const char* tag : {"Monster", "SummonMonster", "Boss"}) {
-        w.forEachComponent([&](const Component& c) {
-            // One entry per object: its trigger stands for it.
-            if (std::string_view(c.className()) == "Trigger" && c.object().hasTag(tag) && shown(&c.object()))
-                note(c.object(), true);
-        });
+    // Bullets and attackers first, then monsters by tag, each in the order the world keeps them.
+    constexpr std::array<std::string_view, 2> kAttackers{"EnemyBullet", "ObjectDirectAttack"};
+    constexpr std::array<std::string_view, 1> kBoxes{"Trigger"};
+    constexpr std::array<std::string_view, 3> kTags{"Monster", "SummonMonster", "Boss"};
+    for (auto& kind : found_) kind.clear();
+    for (const Component* c : w.componentsOf(kAttackers))
+        if (c->alive()) found_[0].push_back(&c->object());
+    for (const Component* c : w.componentsOf(kBoxes)) {   // one entry per monster: its trigger stands for it
+        if (!c->alive()) continue;
+        // Most boxes are the heroes' shots and drops: the tag's length tells them apart at once.
+        const std::string& tag = c->object().tag();
+        for (size_t k = 0; k < kTags.size(); ++k)
+            if (tag.size() == kTags[k].size() && tag == kTags[k] && shown(&c->object())) found_[k + 1].push_back(&c->object());
     }
+    for (size_t k = 0; k < found_.size(); ++k)
+        for (const Object* o : found_[k]) note(*o, k > 0);
+    // An object seen twice (an attacker with a tagged trigger) was seen the same both times.
+    std::sort(seenNow_.begin(), seenNow_.end());
     lastSeen_.swap(seenNow_);
 }
 
-float Autoplay::proximity(float x, float y, float from, float to) const {
-    float sum = 0;
+namespace {
+constexpr float kBucketLeft = -700, kBucketWidth = 50;   // columns of the field, for looking threats up by x
+// Never decreasing in x, so a threat filed under the columns of its ends is found in between.
+size_t bucketOf(float x, size_t buckets) {
+    const float b = (x - kBucketLeft) * (1 / kBucketWidth);
+    return !(b > 0) ? 0 : b >= float(buckets - 1) ? buckets - 1 : size_t(int(b));
+}
+}  // namespace
+
+void Autoplay::planRow(float y, float latest) {
+    reach_.clear();
+    for (auto& b : buckets_) b.clear();
+    rowY_ = y;
+    latest_ = latest;
+    constexpr float kAlways = std::numeric_limits<float>::infinity();
     for (const Threat& t : threats_) {
+        // Rows closer than this may bring the gap under the margin, with room for rounding.
+        const double nearY = double(t.half.y) + heroHalf_.y + kMargin;
+        const double d = double(t.at.y) - y, vy = t.velocity.y;
+        const double roomY = nearY + 1 + 1e-5 * (std::fabs(double(t.at.y)) + std::fabs(double(y)) + nearY);
+        Reach r{t.at, t.velocity, t.half.x + heroHalf_.x, t.half.y + heroHalf_.y, -kAlways, kAlways, -kAlways, kAlways};
+        if (!std::isfinite(roomY) || !std::isfinite(d) || !std::isfinite(vy)) {
+            reach_.push_back(r);   // weighed in full, as it comes
+            for (auto& b : buckets_) b.push_back(uint32_t(reach_.size() - 1));
+            continue;
+        }
+        if (vy == 0) {
+            if (std::fabs(d) >= roomY) continue;
+        } else {
+            const double a = (-roomY - d) / vy, b = (roomY - d) / vy;
+            r.from = float(std::min(a, b));
+            r.to = float(std::max(a, b));
+        }
+        // The columns it may come near in, between now and the latest time asked about.
+        const double first = std::max(0.0, double(r.from)), last = std::min(double(latest), double(r.to));
+        reach_.push_back(r);
+        if (first > last) continue;
+        const double x0 = double(t.at.x) + double(t.velocity.x) * first;
+        const double x1 = double(t.at.x) + double(t.velocity.x) * last;
+        const double nearX = double(t.half.x) + heroHalf_.x + kMargin;
+        const double roomX = nearX + 1 +
+                             1e-5 * (std::fabs(double(t.at.x)) + std::fabs(double(t.velocity.x)) * last + nearX +
+                                     std::fabs(x0) + std::fabs(x1));
+        Reach& kept = reach_.back();
+        if (std::isfinite(roomX) && std::isfinite(x0) && std::isfinite(x1)) {
+            kept.left = float(std::min(x0, x1) - roomX);
+            kept.right = float(std::max(x0, x1) + roomX);
+        }
+        const size_t lo = std::isfinite(kept.left) ? bucketOf(kept.left, buckets_.size()) : 0;
+        const size_t hi = std::isfinite(kept.right) ? bucketOf(kept.right, buckets_.size()) : buckets_.size() - 1;
+        for (size_t b = lo; b <= hi; ++b) buckets_[b].push_back(uint32_t(reach_.size() - 1));
+    }
+}
+
+// Only the threats that reach the row are looked at, and only where and when they can: the rest
+// would add nothing, so the sum is the same, term by term and in the same order.
+float Autoplay::proximity(float x, float from, float to) const {
+    // A look past the planned times, or at no column, weighs every threat near the row.
+    const bool planned = this->planned(x, from, to);
+    const auto& column = buckets_[planned ? bucketOf(x, buckets_.size()) : 0];
+    const size_t count = planned ? column.size() : reach_.size();
+    float sum = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Reach& r = reach_[planned ? column[i] : i];
+        if (to < r.from || from > r.to || (planned && (x < r.left || x > r.right))) continue;
         for (float time = from; time <= to; time += kLook) {
+            if (time < r.from || time > r.to) continue;
             // The gap between the two boxes: below zero they touch.
-            float gapX = std::fabs(t.at.x + t.velocity.x * time - x) - (t.half.x + heroHalf_.x);
-            float gapY = std::fabs(t.at.y + t.velocity.y * time - y) - (t.half.y + heroHalf_.y);
+            float gapY = std::fabs(r.at.y + r.velocity.y * time - rowY_) - r.halfY;
+            if (gapY >= kMargin) continue;
+            float gapX = std::fabs(r.at.x + r.velocity.x * time - x) - r.halfX;
             float gap = std::max(gapX, gapY);
             // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
-            if (gap < kMargin) sum += std::exp(-std::max(0.0f, gap) / (kMargin / 3)) * (1.5f - time / kHorizon);
+            // (A touch weighs exp(-0) = 1 exactly, so the call is saved.)
+            if (gap < kMargin)
+                sum += (gap <= 0 ? 1.0f : std::exp(-std::max(0.0f, gap) / (kMargin / 3))) * (1.5f - time / kHorizon);
         }
     }
     return sum;
 }
 
-float Autoplay::danger(float x, float y) const { return proximity(x, y, 0, kHorizon); }
+// A look within the planned times at a column where no threat is filed weighs nothing.
+bool Autoplay::planned(float x, float from, float to) const { return from >= 0 && to <= latest_ && std::isfinite(x); }
+bool Autoplay::nothingNear(float x, float from, float to) const {
+    return planned(x, from, to) && buckets_[bucketOf(x, buckets_.size())].empty();
+}
 
-float Autoplay::pathDanger(float from, float to, float y) const {
+float Autoplay::danger(float x) const { return proximity(x, 0, kHorizon); }
+
+float Autoplay::score(float from, float to, float cutoff) const {
+    const float e = edge(to), d = std::fabs(to - from) * 0.001f;
+    float a = 1;   // no pull is more than 1: until worked out, the score is bounded with that
+    auto total = [&](float danger) { return danger * 6 - a + e + d; };
     // The heroes pass every point on the way: a gap behind a bullet is no use if the way crosses it.
     float speed = kMaxMove;
     float sum = 0;
     int steps = int(std::ceil(std::fabs(to - from) / 40));
+    float arrive = std::fabs(to - from) / speed;
+    // Looks that end before 1.8 s ahead weigh nothing below zero, so the sum can only grow, and
+    // with it the score (rounding keeps order): once the score so far reaches the cutoff, the
+    // rest cannot bring it back under. The look from the end point, which may weigh less than
+    // nothing past 1.8 s, is then taken first.
+    const bool canStop = std::isfinite(cutoff) && arrive + 0.1f < 1.7f;
+    float last = 0;
+    const bool lastFirst = canStop && arrive + kHorizon >= 1.75f;
+    if (lastFirst && !nothingNear(to, arrive, arrive + kHorizon)) last = proximity(to, arrive, arrive + kHorizon);
+    if (canStop && total(sum + last) >= cutoff) return total(sum + last);
+    a = appeal(to);
+    if (canStop && total(sum + last) >= cutoff) return total(sum + last);
     for (int k = 1; k <= steps; ++k) {
         float x = from + (to - from) * float(k) / float(steps);
         float when = std::fabs(x - from) / speed;
-        sum += proximity(x, y, std::max(0.0f, when - 0.1f), when + 0.1f);
+        const float lo = std::max(0.0f, when - 0.1f), hi = when + 0.1f;
+        if (!nothingNear(x, lo, hi)) sum += proximity(x, lo, hi);
+        if (canStop && total(sum + last) >= cutoff) return total(sum + last);
     }
-    float arrive = std::fabs(to - from) / speed;
-    return sum + proximity(to, y, arrive, arrive + kHorizon);
+    if (!lastFirst && !nothingNear(to, arrive, arrive + kHorizon)) last = proximity(to, arrive, arrive + kHorizon);
+    return total(sum + last);
 }
+
+float Autoplay::edge(float x) { return std::max(0.0f, (std::fabs(x) - 380) / 170); }
 
 float Autoplay::appeal(float x) const {
     // Standing under a monster kills it sooner; never worth more than a little danger.
+    // The pull is the largest of exp(-dx²) × weight: with one weight, the nearest monster gives it,
+    // so the exponential is worked out only for those as near as the nearest, with room enough
+    // that an exponential off by an ulp cannot tell apart the ones left out.
+    float nearest[2] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    for (Vec2 t : targets_) {
+        float dx = (t.x - x) / 160;
+        float& n = nearest[t.y < 600 ? 0 : 1];
+        n = std::min(n, dx * dx);
+    }
     float best = 0;
     for (Vec2 t : targets_) {
         float dx = (t.x - x) / 160;
+        const float n = nearest[t.y < 600 ? 0 : 1];
+        if (dx * dx > n + n * 1e-4f + 1e-5f) continue;
         best = std::max(best, std::exp(-dx * dx) * (t.y < 600 ? 1.0f : 0.6f));
     }
     return best;
@@ -192,46 +330,59 @@ void Autoplay::playBattle() {
     World& w = s_.world();
     int front = qb::session(s_.world()).heroes.front;
     Object* hero = w.find(front == 0 ? "Player" : "Player1");
-    Object* other = w.find(front == 0 ? "Player1" : "Player");
     if (!hero) return;
     collectThreats();
     Vec2 at = hero->worldPosition();
 
     heroHalf_ = halfOf(*hero);
-    // The field's edges are traps: there is only one way out of them.
-    auto edge = [](float x) { return std::max(0.0f, (std::fabs(x) - 380) / 170); };
-    auto score = [&](float x) {
-        return pathDanger(at.x, x, at.y) * 6 - appeal(x) + edge(x) + std::fabs(x - at.x) * 0.001f;
-    };
-    float bestX = at.x, bestScore = score(at.x);
-    for (float x = -kLimitX; x <= kLimitX; x += kStep) {
-        float sc = score(x);
-        if (sc < bestScore) bestScore = sc, bestX = x;
+    // Every look below ends by the time the farthest candidate is reached, plus the horizon.
+    const float farthest = std::max({std::fabs(kLimitX - at.x), std::fabs(kLimitX + at.x), std::fabs(aim_ - at.x)});
+    planRow(at.y, farthest / kMaxMove + kHorizon + 0.5f);
+    constexpr float kNoCutoff = std::numeric_limits<float>::infinity();
+    // Staying put is weighed first and wins every tie; among the other places the leftmost of
+    // the lowest wins. They are weighed nearest the last aim first: a good score found early lets
+    // the poorer ones stop sooner.
+    float bestX = at.x, bestScore = score(at.x, at.x, kNoCutoff);
+    bool moving = false;
+    candidates_.clear();
+    // Outwards from the place nearest the aim, the two sides merged by distance.
+    size_t right = size_t(std::lower_bound(grid_.begin(), grid_.end(), aim_) - grid_.begin()), left = right;
+    while (left > 0 || right < grid_.size()) {
+        const bool takeLeft =
+            left > 0 && (right == grid_.size() || std::fabs(grid_[left - 1] - aim_) <= std::fabs(grid_[right] - aim_));
+        candidates_.push_back(takeLeft ? grid_[--left] : grid_[right++]);
+    }
+    for (float x : candidates_) {
+        const bool winsTies = moving && x < bestX;
+        const float sc = score(at.x, x, winsTies ? std::nextafter(bestScore, kNoCutoff) : bestScore);
+        if (sc < bestScore || (winsTies && sc == bestScore)) bestScore = sc, bestX = x, moving = true;
     }
     // Keep the last aim unless the new one is clearly better: no dithering between two gaps.
-    if (std::fabs(aim_ - at.x) > 1 && score(aim_) <= bestScore + 0.3f) bestX = aim_;
+    if (std::fabs(aim_ - at.x) > 1 &&
+        score(at.x, aim_, std::nextafter(bestScore + 0.3f, kNoCutoff)) <= bestScore + 0.3f)
+        bestX = aim_;
     aim_ = bestX;
 
     // Swap when the front hero has nowhere safe to go and the other one stands safer.
-    float here = danger(at.x, at.y);
-    if (other && here > kSafeDanger * 3 && danger(bestX, at.y) > kSafeDanger * 3 &&
-        qb::session(s_.world()).heroes.alive[size_t(1 - front)]) {
+    // (The other hero is looked up only then: a search of every object.)
+    float here = danger(at.x);
+    Object* other = nullptr;
+    if (here > kSafeDanger * 3 && danger(bestX) > kSafeDanger * 3 &&
+        qb::session(s_.world()).heroes.alive[size_t(1 - front)] && (other = w.find(front == 0 ? "Player1" : "Player"))) {
         Vec2 o = other->worldPosition();
-        if (danger(o.x, at.y) < here * 0.5f && pressButton("TotchChange.ChangeButton")) return;
+        if (danger(o.x) < here * 0.5f && pressButton("TotchChange.ChangeButton")) return;
     }
-    dragFrontTo(bestX);
+    dragFrontTo(*hero, bestX);
 }
 
-void Autoplay::dragFrontTo(float x) {
+void Autoplay::dragFrontTo(Object& hero, float x) {
     World& w = s_.world();
-    Object* hero = w.find(qb::session(s_.world()).heroes.front == 0 ? "Player" : "Player1");
-    if (!hero) return;
     // The finger's displacement was measured from the old front hero: start a new press.
     if (dragging_ && dragHero_ != qb::session(s_.world()).heroes.front) release();
     if (!dragging_) {
         dragHero_ = qb::session(s_.world()).heroes.front;
         pressAt_ = kDragStart;
-        heroAtPress_ = hero->position.x;
+        heroAtPress_ = hero.position.x;
         w.input().pointerDown(pressAt_);
         dragging_ = true;
         return;

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -6,6 +8,10 @@
 #include "app/Json.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+
+namespace qb {
+class Trigger;
+}
 
 namespace qb::app {
 
@@ -29,6 +35,14 @@ private:
         Vec2 at, velocity;
         Vec2 half;   // half extents of its trigger box
     };
+    // A threat that comes near the hero's row, and the times (seconds ahead, a little wide)
+    // between which it can: outside them it adds nothing to a danger.
+    struct Reach {
+        Vec2 at, velocity;
+        float halfX, halfY;   // half extents of its box and the hero's, added
+        float from, to;
+        float left, right;   // the columns it can come near in by the latest time planned
+    };
     bool pressButton(const char* name);   // true when it is live and was tapped
     bool quickTap(const char* name);      // down and up within one frame
     void playBattle();
@@ -38,12 +52,23 @@ private:
     bool collect();
     bool dressUp();
     bool spend();
+    const Trigger* firstTrigger(const Object& o);
+    Vec2 halfOf(const Object& o);   // of its trigger box, on screen
     void collectThreats();
-    float proximity(float x, float y, float from, float to) const;
-    float danger(float x, float y) const;
-    float pathDanger(float from, float to, float y) const;
+    // Finds the threats that can come near row y within `latest` seconds, column by column.
+    void planRow(float y, float latest);
+    // Danger at x on the planned row: near approaches of threats between two times ahead.
+    float proximity(float x, float from, float to) const;
+    float danger(float x) const;
+    bool planned(float x, float from, float to) const;
+    bool nothingNear(float x, float from, float to) const;
+    // Moving the hero from x `from` to `to`: danger on the way and there, the pull of monsters
+    // overhead, the edges, the distance; lower is better. Work stops once the score is sure to be
+    // at least `cutoff`, and what it returns then is only sure to be no lower than that.
+    float score(float from, float to, float cutoff) const;
+    static float edge(float x);   // the field's edges are traps: there is only one way out of them
     float appeal(float x) const;
-    void dragFrontTo(float x);
+    void dragFrontTo(Object& hero, float x);
     void release();
 
     Session& s_;
@@ -66,11 +91,20 @@ private:
     float aim_ = 0;
     Vec2 heroHalf_{40, 60};
     std::vector<Vec2> targets_;
+    std::vector<float> grid_;         // the places a frame weighs, left to right
+    std::vector<float> candidates_;   // the same, in the order weighed
+    std::vector<Reach> reach_;
+    std::vector<std::pair<const std::type_info*, bool>> triggerKinds_;   // component kinds: a trigger box?
+    std::array<std::vector<uint32_t>, 28> buckets_;   // reach_ indices by column, in order
+    float rowY_ = 0, latest_ = 0;
     struct Seen {
+        uint64_t key;
         Vec2 at, velocity;
+        bool operator<(const Seen& o) const { return key < o.key; }
     };
-    std::unordered_map<uint64_t, Seen> lastSeen_;
-    std::unordered_map<uint64_t, Seen> seenNow_;
+    std::vector<Seen> lastSeen_, seenNow_;   // sorted by key once a look is over
+    // Threats by kind, in the order they are weighed: bullets and attackers, then the tagged.
+    std::array<std::vector<const Object*>, 4> found_;
 };
 
 }  // namespace qb::app

@@ -66,6 +66,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             const char* v = value();
             if (!v) return std::nullopt;
             o.wav = v;
+        } else if (a == "--replay") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            o.replay = v;
         } else if (a == "--script") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -75,6 +79,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
+    if (o.replay && (o.script || o.autoplay || o.seedGiven || o.fpsGiven || o.clock || o.stage != 0 || o.homeBetweenRuns)) {
+        error = "--replay takes the seed, frame rate, clock and input from its file: it goes with --headless, "
+                "--data, --wav and --verbose only";
+        return std::nullopt;
+    }
     if ((o.script || o.autoplay || o.clock || o.wav) && !o.headless) {
         error = "--script, --autoplay, --clock and --wav need --headless";
         return std::nullopt;
@@ -83,8 +92,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = "choose either --script or --autoplay";
         return std::nullopt;
     }
-    if (o.headless && !o.script && !o.autoplay) {
-        error = "--headless needs --script FILE (or - for standard input) or --autoplay";
+    if (o.headless && !o.script && !o.autoplay && !o.replay) {
+        error = "--headless needs --script FILE (or - for standard input), --autoplay or --replay FILE";
         return std::nullopt;
     }
     return o;
@@ -102,6 +111,12 @@ Usage:
   quellbarrow --headless [options] --autoplay [--stage N] [--seconds S] [--home]
       Runs the same scenes without a window and ends with a one-line JSON summary.
       With --wav FILE it also writes what the run sounded like.
+  quellbarrow [--headless] [--data DIR] --replay FILE
+      Plays a recorded run back (in a window, or headless with its summary) and checks it
+      against the state the recording kept for every second; a difference ends it with
+      "replay desync at second N" and exit code 1. Every run is recorded into replays/ in the
+      data folder: last-stage<N>.qbr as the program ends, best-stage<N>.qbr for the run that set
+      a stage's best score.
 
 Options:
   --data DIR     folder of the save store and share pictures (default: the per-user data folder)
@@ -116,6 +131,7 @@ Options:
   --home         between runs the bot goes home: it collects the away reward, missions and free
                  gems, buys and levels costumes with gems (trading the rest for coins) and buys
                  upgrades, then starts the next run
+  --replay FILE  play a recorded run (.qbr) back
   --wav FILE     headless: write the run's sound, effects and music mixed as the window plays
                  them, to a 16-bit stereo 44100 Hz WAV file
   --verbose      write the game's debug log (developer notes) to standard error
@@ -160,8 +176,9 @@ class ("Boss00Action.HP"), "Class.alive", "Time.timeScale", "count:TAG" (live ob
 "pos:NAME", "scale:NAME", "text:NAME" (named objects), "sounds" and "services" (calls since the
 last read), "volumes", "pools".
 
-Exit codes: 0 done, 1 a failed expect/until or a failing screenshot, 2 a line that cannot be read
-(the message gives its line number) or a bad option.
+Exit codes: 0 done, 1 a failed expect/until, a failing screenshot or a replay desync, 2 a line that
+cannot be read (the message gives its line number), a replay file that cannot be played or a bad
+option.
 )";
     const std::pair<const char*, std::string> figures[] = {
         {"{seconds}", figure(kSeconds.hi)},

@@ -17,6 +17,7 @@ struct Options {
     std::optional<std::string> clock;   // headless wall clock start
     std::optional<std::string> script;  // file, or "-" for standard input
     std::optional<std::string> wav;     // headless: write what the run sounded like here
+    std::optional<std::string> replay;  // play this recording back
     bool autoplay = false;
     bool homeBetweenRuns = false;   // the bot goes home after each run, collects and upgrades
     int stage = 0;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "app/Limits.h"
+#include "app/DirectLines.h"
 #include "app/Probe.h"
 #include "app/ScriptReader.h"
 #include "app/Session.h"
@@ -36,15 +36,10 @@ public:
     // Returns true when the line asked to quit.
     bool run(const ScriptLine& l) {
         switch (l.op) {
-            case Op::Set: {
-                std::string error;
-                if (!probe_.write(l.names[0], l.value, error)) throw LineError{2, error};
-                break;
-            }
+            case Op::Set:
             case Op::Scene:
-                if (!s_.hasScene(l.names[0])) throw LineError{2, "unknown scene '" + l.names[0] + "'"};
-                s_.world().loadSceneNow(l.names[0]);
-                break;
+            case Op::Clock:
+            case Op::Save: runDirectLine(s_.world(), s_.clock(), l); break;
             case Op::Run: s_.runSeconds(l.number); break;
             case Op::Frames: s_.runFrames(long(l.number)); break;
             case Op::Press:
@@ -67,15 +62,6 @@ public:
                 Slider* sl = s_.world().findSlider(l.names[0]);
                 if (!sl) throw LineError{2, "no live slider named '" + l.names[0] + "'"};
                 tap(sl->pointFor(float(l.number)));
-                break;
-            }
-            case Op::Clock: {
-                DateTime now = s_.clock().utcNow();
-                double to = double(now.ms) + l.number * 1000;
-                if (to < double(kEarliestClock.ms) || to > double(kLatestClock.ms))
-                    throw LineError{2, "the clock shift would move the clock from " + formatIso(now) + " out of " +
-                                           formatIso(kEarliestClock) + " to " + formatIso(kLatestClock)};
-                s_.clock().advance(l.number);
                 break;
             }
             case Op::Expect: {
@@ -103,12 +89,6 @@ public:
                 std::cout << out.dump() << std::endl;
                 break;
             }
-            case Op::Save:
-                for (const std::string& key : l.names) {
-                    std::string error;
-                    if (!s_.saveKey(key, error)) throw LineError{2, error};
-                }
-                break;
             case Op::Screenshot: {
                 std::string error;
                 if (!s_.screenshot(l.names[0], error))
@@ -157,6 +137,8 @@ ScriptResult runScript(Session& session, std::istream& in) {
     for (int number = 1; std::getline(in, text); ++number) {
         try {
             auto line = readScriptLine(text);
+            if (line && changesGameDirectly(line->op))
+                session.recordCommand(std::string_view(text).substr(0, text.find_last_not_of("\r") + 1));
             if (line && runner.run(*line)) return {0, true};
         } catch (const LineError& e) {
             std::cerr << "line " << number << ": " << e.message << "\n";

@@ -10,6 +10,9 @@
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/RecordingSound.h"
 #include "platform/media/BackgroundText.h"
+#include "replay/LocalZone.h"
+#include "replay/Recorder.h"
+#include "replay/ReplayArchive.h"
 #include "state/GameSession.h"
 #include "state/SaveLoad.h"
 
@@ -24,10 +27,15 @@ DateTime startTime(const Options& o) {
 
 }  // namespace
 
-Session::Session(const Options& o)
+Session::Session(const Options& o) : Session(o, openSaveStore(o.dataDir), startTime(o), true) {}
+
+Session::Session(const Options& o, std::unique_ptr<KeyValueStore> store, DateTime start)
+    : Session(o, std::move(store), start, false) {}
+
+Session::Session(const Options& o, std::unique_ptr<KeyValueStore> store, DateTime start, bool record)
     : fps_(o.fps),
-      clock_(startTime(o)),
-      store_(openSaveStore(o.dataDir)),
+      clock_(start),
+      store_(std::move(store)),
       // Screenshots draw their texts with the window's fonts, loaded while the content is made.
       text_(std::make_unique<BackgroundText>("pictures will show no texts")),
       world_(o.seedGiven ? o.seed : 1) {
@@ -44,25 +52,50 @@ Session::Session(const Options& o)
     p.dataFolder = dataFolder(o.dataDir);
     if (o.verbose) p.debugLog = &std::cerr;
     content::registerContent(world_);
+    replay::Recording run;
+    if (record) {
+        run.seed = o.seedGiven ? o.seed : 1;
+        run.fps = uint32_t(fps_);
+        run.clockStartMs = clock_.utcNow().ms;
+        run.utcOffsetMinutes = replay::utcOffsetMinutes(clock_.utcNow());
+        run.saved = SaveLoad::Snapshot(store_.get(), clock_.utcNow());
+    }
     // As the game starts: the title scene loads first, and it loads the store.
     world_.loadSceneNow("Title");
+    if (record) {
+        recorder_ = std::make_unique<replay::Recorder>(world_, std::move(run));
+        archive_ = std::make_unique<replay::ReplayArchive>(world_, p.dataFolder);
+    }
 }
 
 Session::~Session() = default;
 
-void Session::frame() {
+void Session::frame(double dt) {
     if (beforeFrame) beforeFrame();
-    world_.frame(1.0 / fps_);
+    if (recorder_) recorder_->beforeFrame();
+    world_.frame(dt);
     // A capture the game asked for (the share picture) is taken from the frame drawn now.
     if (renderer_->wantsFrame()) world_.draw(*renderer_);
-    sound_->advance(1.0 / fps_);
-    clock_.advance(1.0 / fps_);
+    sound_->advance(dt);
+    clock_.advance(dt);
     ++frames_;
     tally();
+    if (recorder_) {
+        recorder_->afterFrame();
+        archive_->afterFrame(*recorder_);
+    }
 }
 
 void Session::runFrames(long n) {
-    for (; n > 0; --n) frame();
+    for (; n > 0; --n) frame(1.0 / fps_);
+}
+
+void Session::recordCommand(std::string_view line) {
+    if (recorder_) recorder_->command(line);
+}
+
+void Session::keepReplay() {
+    if (archive_) archive_->keepLast(*recorder_);
 }
 
 void Session::runSeconds(double s) { runFrames(std::lround(s * fps_)); }
@@ -80,18 +113,6 @@ void Session::tally() {
         kills_ += run.kills;
     }
     inResult_ = result;
-}
-
-bool Session::saveKey(const std::string& key, std::string& error) {
-    const auto& keys = SaveLoad::Keys();
-    if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-        error = "unknown save key '" + key + "'";
-        return false;
-    }
-    if (SaveLoad::SaveKey(key)) return true;
-    std::string cause = store_->lastSaveError();
-    error = "could not save '" + key + "'" + (cause.empty() ? "" : ": " + cause);
-    return false;
 }
 
 bool Session::screenshot(const std::string& path, std::string& error) {

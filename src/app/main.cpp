@@ -2,15 +2,13 @@
 #include <iostream>
 
 #include "app/Autoplay.h"
-#include "app/DataFolder.h"
 #include "app/Limits.h"
 #include "app/Options.h"
+#include "app/ReplayRun.h"
 #include "app/Script.h"
 #include "app/Session.h"
-#include "content/Content.h"
+#include "app/WindowRun.h"
 #include "platform/Clock.h"
-#include "platform/World.h"
-#include "platform/sdl/SdlApp.h"
 
 namespace {
 
@@ -29,10 +27,12 @@ int runAutoplay(const qb::app::Options& o) {
     qb::app::Json summary = session.summary();
     if (o.homeBetweenRuns) summary.members.front().second.add("home", bot.homeReport());
     std::cout << summary.dump() << std::endl;
+    session.keepReplay();
     return 0;
 }
 
 int runHeadless(const qb::app::Options& o) {
+    if (o.replay) return qb::app::replayHeadless(o);
     if (o.autoplay) return runAutoplay(o);
     std::ifstream file;
     std::istream* in = &std::cin;
@@ -48,28 +48,8 @@ int runHeadless(const qb::app::Options& o) {
     if (!soundFileWritable(session)) return 2;
     qb::app::ScriptResult r = qb::app::runScript(session, *in);
     std::cout << session.summary().dump() << std::endl;
+    session.keepReplay();
     return r.exitCode;
-}
-
-int runWindow(const qb::app::Options& o) {
-    qb::SystemClock clock;
-    // Opened once the window shows its first frame: a new store's first writes wait for the disk.
-    std::unique_ptr<qb::KeyValueStore> store;
-    qb::World world(o.seedGiven ? o.seed : uint64_t(clock.utcNow().ms));
-    world.platform().clock = &clock;
-    world.platform().dataFolder = qb::app::dataFolder(o.dataDir);
-    if (o.verbose) world.platform().debugLog = &std::cerr;
-    qb::WindowedOptions w;
-    if (o.fpsGiven) w.fps = o.fps;
-    w.placeFile = qb::app::windowPlacePath(o.dataDir);
-    w.iconSprite = "portrait0_c0";
-    w.start = [&store, &o](qb::World& started) {
-        store = qb::app::openSaveStore(o.dataDir);
-        started.platform().store = store.get();
-        qb::content::registerContent(started);
-        started.loadSceneNow("Title");
-    };
-    return qb::runWindowed(world, w);
 }
 
 }  // namespace
@@ -94,5 +74,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    return options->headless ? runHeadless(*options) : runWindow(*options);
+    if (options->headless) return runHeadless(*options);
+    return options->replay ? qb::app::replayInWindow(*options) : qb::app::playInWindow(*options);
 }

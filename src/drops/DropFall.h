@@ -13,11 +13,14 @@ struct DropFall {
 
     static bool parked(const Object& o) { return o.position.y >= kFreeFromY; }
 
-    // One physics step of falling; a drop at or below its line is lost and parked.
-    static void step(Object& o, float underLine) {
-        if (parked(o)) return;
+    // One physics step of falling; a drop at or below its line is lost and parked. True when it
+    // parked in this step.
+    static bool step(Object& o, float underLine) {
+        if (parked(o)) return false;
         o.position.y -= kPerStep;
-        if (o.position.y <= underLine) o.position = kPark;
+        if (o.position.y > underLine) return false;
+        o.position = kPark;
+        return true;
     }
 };
 

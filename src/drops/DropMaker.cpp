@@ -39,7 +39,7 @@ DropMaker::~DropMaker() {
 }
 
 Object* DropMaker::placeDrop(ObjectPool& pool, const Template* t, Vec3 posi) {
-    Object* drop = pool.firstFree(DropFall::parked);
+    Object* drop = pool.take(DropFall::parked);
     if (!drop) {
         Object* canvas = battle().canvas.get();
         if (!canvas || !t) return nullptr;
@@ -47,6 +47,7 @@ Object* DropMaker::placeDrop(ObjectPool& pool, const Template* t, Vec3 posi) {
         pool.add(*drop);
     }
     drop->position = posi;
+    pool.settle(*drop, DropFall::parked);
     drop->setSiblingIndex(kDropChildIndex);
     return drop;
 }
@@ -66,7 +67,7 @@ void DropMaker::DropMasekiMake(Vec3 posi) { placeDrop(battle().gemDrops, battle(
 void DropMaker::ScoreMake(int num, Vec3 posi) {
     World& w = World::current();
     BattleLists& lists = session(w).battle;
-    Object* popup = lists.scorePopups.firstFree([](const Object& o) {
+    Object* popup = lists.scorePopups.take([](const Object& o) {
         const auto* p = o.get<ScorePopup>();
         return p && p->isFree();
     });

@@ -5,7 +5,7 @@
 namespace qb {
 
 void FlyingDrop::fixedUpdate() {
-    if (!Get) DropFall::step(object(), UnderLine);
+    if (!Get && DropFall::step(object(), UnderLine)) game().battle.parked(object());
 }
 
 void FlyingDrop::TotchCollision(int num) {
@@ -28,6 +28,7 @@ void FlyingDrop::park() {
     o.position = DropFall::kPark;
     o.scale = {1, 1, 1};
     Get = false;
+    game().battle.parked(o);
 }
 
 }  // namespace qb

@@ -29,6 +29,7 @@ Sequence ScorePopup::Animation(int num) {
     tweens.scaleTo(o, {0, 0, 0}, kShrink);
     co_await wait(kShrink);
     o.position = DropFall::kPark;
+    game().battle.parked(o);
 }
 
 }  // namespace qb

@@ -12,6 +12,7 @@ Sequence DeathEffect::StartMove() {
         co_await wait(kFrameTime);
     }
     object().position = {0, kEffectParkY, 0};
+    game().battle.parked(object());
 }
 
 }  // namespace qb

@@ -6,8 +6,10 @@
 namespace qb {
 
 Object* takeEffect(ObjectPool& pool, const Template* t, Vec3 posi) {
-    if (Object* o = pool.firstFree([](const Object& e) { return e.position.y >= kEffectParkY; })) {
+    auto parked = [](const Object& e) { return e.position.y >= kEffectParkY; };
+    if (Object* o = pool.take(parked)) {
         o->position = posi;
+        pool.settle(*o, parked);
         return o;
     }
     World& w = World::current();
@@ -16,6 +18,7 @@ Object* takeEffect(ObjectPool& pool, const Template* t, Vec3 posi) {
     Object& o = w.instantiate(*t, canvas, posi);
     o.position = posi;
     pool.add(o);
+    pool.settle(o, parked);
     return &o;
 }
 

@@ -12,7 +12,7 @@ struct Template;
 // A pool of effect objects: one is free once it has parked itself at y >= kEffectParkY.
 constexpr float kEffectParkY = 1500;
 
-// The first free effect of `pool` in list order, moved to `posi`; else a new one from `t` under the
+// The lowest parked effect of `pool`, moved to `posi`; else a new one from `t` under the
 // battle canvas, appended to the pool. nullptr when neither is possible (no battle, no template).
 Object* takeEffect(ObjectPool& pool, const Template* t, Vec3 posi);
 

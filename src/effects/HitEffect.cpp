@@ -12,6 +12,7 @@ Sequence HitEffect::play() {
     show(1);
     co_await wait(0.05);
     object().position = {0, kEffectParkY, 0};
+    game().battle.parked(object());
 }
 
 void HitEffect::show(size_t frame) {

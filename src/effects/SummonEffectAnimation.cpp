@@ -22,6 +22,7 @@ Sequence SummonEffectAnimation::Animation() {
     tw.scaleTo(object(), {0, 0, 0}, 0.3);
     co_await wait(0.3);
     object().position = {0, kParkY, 0};   // the spin runs on for 0.5 s
+    parked.emit(object());
 }
 
 }  // namespace qb

@@ -22,21 +22,16 @@ const BossPattern Boss21Action::kPattern{
     .attacks = {{
         {.shot = Shot::Summon, .bullet = 0, .count = 6, .interval = 0.4, .intervalStep = 0.05, .summonYLo = 400,
          .summonYHi = 400, .summonYStep = 20, .summonMoves = true},
-        {},   // legs()
+        {.shot = Shot::Own},   // legs
         {.shot = Shot::Aimed, .bullet = 1, .count = 15, .interval = 0.15},
         {.shot = Shot::Volley, .bullet = 1, .count = 7, .interval = 0.3, .offsets = {-15, 0, 15}},
         {.shot = Shot::Volley, .bullet = 1, .count = 5, .interval = 0.3, .offsets = {-15, 0, 15}, .twice = true},
     }},
 };
 
-Sequence Boss21Action::attack(int n) {
-    if (n == 1) co_await legs();
-    else co_await BossAction::attack(n);
-}
-
 // Up to one side, then three legs left, right, left, five shots on each; its spray quickens more
 // gently than its other shots.
-Sequence Boss21Action::legs() {
+Sequence Boss21Action::ownAttack() {
     Random& rng = world().random();
     Tweens& tw = world().tweens();
     const float x = rng.real(300, 400), y = rng.real(350, 400);

@@ -7,14 +7,11 @@ class Boss21Action : public BossAction {
 public:
     QB_COMPONENT(Boss21Action)
 
-    static const BossPattern kPattern;   // attack 1 is its own: legs()
+    static const BossPattern kPattern;
 
 protected:
     const BossPattern& pattern() const override { return kPattern; }
-    Sequence attack(int n) override;
-
-private:
-    Sequence legs();
+    Sequence ownAttack() override;   // legs
 };
 
 }  // namespace qb

@@ -32,7 +32,7 @@ const BossPattern Boss30Action::kPattern{
     .attacks = {{
         {.shot = Shot::Summon, .bullet = 0, .count = 6, .interval = 0.4, .intervalStep = 0.05, .summonYLo = 400,
          .summonYHi = 400, .summonYStep = 20, .summonMoves = true},
-        {},   // placements()
+        {.shot = Shot::Own},   // placements
         {.shot = Shot::Fan, .bullet = 4, .count = 40, .interval = 0.1, .angleLo = -145, .sweepStep = -10.0f},
         {.shot = Shot::Volley, .bullet = 4, .count = 6, .interval = 0.2, .offsets = {-15, 0, 15}, .twice = true},
         {.shot = Shot::Fan, .bullet = 4, .count = 20, .interval = 0.1, .angleLo = -225, .angleHi = -135,
@@ -40,12 +40,7 @@ const BossPattern Boss30Action::kPattern{
     }},
 };
 
-Sequence Boss30Action::attack(int n) {
-    if (n == 1) co_await placements();
-    else co_await BossAction::attack(n);
-}
-
-Sequence Boss30Action::placements() {
+Sequence Boss30Action::ownAttack() {
     Random& rng = world().random();
     const Sowing& s = kSowings[size_t(rng.below(int(kSowings.size())))];
     for (int i = 0; i < kPlacements; ++i) {

@@ -7,14 +7,11 @@ class Boss30Action : public BossAction {
 public:
     QB_COMPONENT(Boss30Action)
 
-    static const BossPattern kPattern;   // attack 1 is its own: placements()
+    static const BossPattern kPattern;
 
 protected:
     const BossPattern& pattern() const override { return kPattern; }
-    Sequence attack(int n) override;
-
-private:
-    Sequence placements();
+    Sequence ownAttack() override;   // placements
 };
 
 }  // namespace qb

@@ -51,7 +51,13 @@ int BossAction::chooseAttack() const {
 
 Sequence BossAction::MakeAttack(int n) { co_await attack(n); }
 
-Sequence BossAction::attack(int n) { co_await runAttack(pattern().attacks[size_t(n)]); }
+Sequence BossAction::attack(int n) {
+    const BossAttack& a = pattern().attacks[size_t(n)];
+    if (a.shot == BossAttack::Shot::Own) co_await ownAttack();
+    else co_await runAttack(a);
+}
+
+Sequence BossAction::ownAttack() { co_return; }
 
 Sequence BossAction::runAttack(const BossAttack& a) {
     if (a.shot == BossAttack::Shot::Summon) {
@@ -136,6 +142,7 @@ void BossAction::fire(const BossAttack& a, int i) {
         case BossAttack::Shot::Volley: volley(a.bullet, a.offsets, a.rotationBase); break;
         case BossAttack::Shot::Rain: rain(a.bullet, a.perShot); break;
         case BossAttack::Shot::Summon: break;   // summons run on their own
+        case BossAttack::Shot::Own: break;      // the boss's own sequence shoots for itself
     }
 }
 

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "enemies/BossAttack.h"
-#include "enemies/MonsterHP.h"
+#include "enemies/Health.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/Recycler.h"
 #include "platform/Sequence.h"
 
 namespace qb {
@@ -15,16 +16,16 @@ namespace qb {
 struct Template;
 
 // The frame every boss shares: it flies in, then starts one attack at a time, waits a fixed time
-// per attack and repeats until it dies. Each boss is a BossPattern, plus an override of attack()
+// per attack and repeats until it dies. Each boss is a BossPattern, plus an override of ownAttack()
 // where one of its attacks is more than shots.
 class BossAction : public GameComponent {
 public:
-    std::vector<const Template*> BossBullet;   // bullets and summons, by index
+    RecycledVector<const Template*> BossBullet;   // bullets and summons, by index (a boss comes mid-fight)
     int BossLevel = 0;                         // the run's cycle when the boss came
     int Attack_num = 0;
     std::array<float, 5> WaitTime{};
     int actcount = 0;                          // attack waits completed
-    Ref<MonsterHP> monsterHP;
+    Ref<Health> monsterHP;
 
     static constexpr float kEntryY = 500;
     static constexpr double kEntryTime = 2, kFirstAttackAfter = 2.5;
@@ -37,7 +38,8 @@ public:
 
 protected:
     virtual const BossPattern& pattern() const = 0;
-    virtual Sequence attack(int n);
+    Sequence attack(int n);
+    virtual Sequence ownAttack();   // the pattern's Shot::Own attack
     Sequence runAttack(const BossAttack& a);
 
     bool defeated() const;   // HP below 1: the running attack ends at its next check

@@ -10,7 +10,7 @@ struct BossAttack {
     // Fan, Aimed, Volley: one shot (or volley) per step.
     // Rain: `perShot` bullets straight down at once, each from its own point beside the boss.
     // Summon: the boss sways, then places a monster (no velocity) where the summon says.
-    enum class Shot { Fan, Aimed, Volley, Rain, Summon };
+    enum class Shot { Fan, Aimed, Volley, Rain, Summon, Own };   // Own: the boss's ownAttack()
     Shot shot = Shot::Fan;
     int bullet = 0;              // BossBullet index
     int count = 0;               // shots, volleys, rains or summons

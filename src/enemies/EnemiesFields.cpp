@@ -10,12 +10,9 @@
 #include "enemies/Boss31Action.h"
 #include "effects/DeathEffectManager.h"
 #include "effects/HitEffectManager.h"
+#include "enemies/Health.h"
 #include "enemies/MonsterAction.h"
-#include "enemies/MonsterHP.h"
 #include "enemies/MoveOnly.h"
-#include "enemies/ObjectHP.h"
-#include "enemies/ObjectMove.h"
-#include "enemies/SummonMonsterHP.h"
 #include "platform/Pools.h"
 #include "platform/Registry.h"
 #include "platform/World.h"
@@ -29,7 +26,7 @@ void addPool(const char* name, ObjectPool& (*list)(GameSession&)) {
     PoolSizes::instance().add(name, [list] { return list(session(World::current())).size(); });
 }
 
-// Every boss reads alike in a dump, its HP included (which lives on its MonsterHP).
+// Every boss reads alike in a dump, its HP included (which lives on its health).
 template <class Boss>
 void addBossFields(InstanceFields& f) {
     f.add<Boss, int>("BossLevel", &Boss::BossLevel);
@@ -41,12 +38,27 @@ void addBossFields(InstanceFields& f) {
     });
 }
 
-// Both chest components read alike; their fields live on the shared chest frame.
-template <class Chest>
-void addChestFields(InstanceFields& f) {
-    f.add<Chest, int>("HP", &Chest::HP);
-    f.add<Chest, int>("COIN", &Chest::COIN);
-    f.add<Chest, bool>("Alive", &Chest::Alive);
+// Every kind of health reads under its own published class name; each shows only its own fields.
+void addHealthField(InstanceFields& f, const HealthKind& kind, const char* field, auto Health::*member) {
+    f.add(kind.publishedName, field, [member](const Component& c) {
+        return InstanceFields::toValue(static_cast<const Health&>(c).*member);
+    });
+}
+
+void addHealthFields(InstanceFields& f) {
+    const HealthKind& monster = Health::kMonster;
+    addHealthField(f, monster, "HP", &Health::HP);
+    addHealthField(f, monster, "EXP", &Health::EXP);
+    addHealthField(f, monster, "COIN", &Health::COIN);
+    addHealthField(f, monster, "SCORE", &Health::SCORE);
+    addHealthField(f, monster, "Alive", &Health::Alive);
+    addHealthField(f, Health::kSummoned, "HP", &Health::HP);
+    addHealthField(f, Health::kSummoned, "Alive", &Health::Alive);
+    for (const HealthKind* chest : {&Health::kChest, &Health::kStandingChest}) {
+        addHealthField(f, *chest, "HP", &Health::HP);
+        addHealthField(f, *chest, "COIN", &Health::COIN);
+        addHealthField(f, *chest, "Alive", &Health::Alive);
+    }
 }
 
 }  // namespace
@@ -58,19 +70,11 @@ void registerEnemiesFields() {
     addPool("DeathEffectManager.EffectList", [](GameSession& s) -> ObjectPool& { return s.battle.explosions; });
 
     auto& f = InstanceFields::instance();
-    f.add("HP", &MonsterHP::HP);
-    f.add("EXP", &MonsterHP::EXP);
-    f.add("COIN", &MonsterHP::COIN);
-    f.add("SCORE", &MonsterHP::SCORE);
-    f.add("Alive", &MonsterHP::Alive);
-    f.add("HP", &SummonMonsterHP::HP);
-    f.add("Alive", &SummonMonsterHP::Alive);
+    addHealthFields(f);
     f.add("ActionNumber", &MonsterAction::ActionNumber);
     f.add("Move", &MoveOnly::Move);
     f.add("MoveSpeedX", &MoveOnly::MoveSpeedX);
     f.add("MoveSpeedY", &MoveOnly::MoveSpeedY);
-    addChestFields<ObjectHP>(f);
-    addChestFields<ObjectMove>(f);
     addBossFields<Boss00Action>(f);
     addBossFields<Boss01Action>(f);
     addBossFields<Boss10Action>(f);

@@ -1,7 +1,11 @@
 #include "heroes/HeroBullet.h"
 
+#include <cmath>
+
 #include "effects/HitEffectManager.h"
+#include "heroes/HeroGun.h"
 #include "heroes/HeroLevels.h"
+#include "platform/Physics.h"
 #include "state/Damageable.h"
 
 namespace qb {
@@ -15,6 +19,21 @@ bool HeroBullet::damageOf(int kind, int& damage) {
     const int costume = front ? s.heroes.costumeFrontAttack[h] : s.heroes.costumeBackAttack[h];
     damage = s.heroes.level[h] + upgrade + costume - 1;
     return true;
+}
+
+// A bullet frees itself by flying off the field, which no one tells its stock: one this physics
+// step may carry past the parking row or a side goes back now, and the stock takes it once its
+// own rule agrees.
+void HeroBullet::fixedUpdate() {
+    if (!body_) body_ = Ref<Body>(object().get<Body>());
+    const Vec2 v = body_ ? body_->velocity : Vec2{};
+    const float reach = (std::fabs(v.x) + std::fabs(v.y)) * float(Physics::kStep) + 1;
+    const Vec3& p = object().position;
+    if (p.y + reach >= HeroGun::kFreeY || std::fabs(p.x) + reach >= HeroGun::kFreeX) backToStock();
+}
+
+void HeroBullet::backToStock() {
+    if (HeroGun* g = gun.get()) (frontStock ? g->Frontbulletstock : g->Backbulletstock).release(object());
 }
 
 void HeroBullet::onTrigger(Object& other) {
@@ -37,6 +56,7 @@ void HeroBullet::onTrigger(Object& other) {
     if (tag == "Tresure")
         if (auto* hp = other.get<Damageable>()) hp->Damage(1);
     object().position = kPark;
+    backToStock();
 }
 
 }  // namespace qb

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "heroes/HeroBullet.h"
 #include "heroes/HeroLevels.h"
 #include "heroes/HeroSwap.h"
 #include "platform/Physics.h"
@@ -11,7 +12,12 @@
 namespace qb {
 
 // Upgrades bought on the home screen reach the next battle: the intervals are read once here.
-void HeroGun::start() { readIntervals(); }
+// The pools get room for a full volley's worth of bullets in flight, so they do not grow in play.
+void HeroGun::start() {
+    readIntervals();
+    Frontbulletstock.reserve(kPoolRoom);
+    Backbulletstock.reserve(kPoolRoom);
+}
 
 void HeroGun::readIntervals() {
     const size_t h = size_t(data_.hero);
@@ -44,20 +50,26 @@ Object* HeroGun::canvas() const {
     return object().parent();
 }
 
-Object& HeroGun::createBullet(const Template& t, float q, Vec3 posi) {
+Object& HeroGun::createBullet(const Template& t, bool front, float q, Vec3 posi) {
     Object& b = world().instantiate(t, canvas(), posi, q);
     b.position = posi;
+    if (auto* bullet = b.get<HeroBullet>()) {
+        bullet->gun = Ref<HeroGun>(this);
+        bullet->frontStock = front;
+    }
     return b;
 }
 
-void HeroGun::pooledShot(ObjectPool& pool, const Template* t, float q, Vec2 vec, Vec3 posi) {
-    Object* b = pool.firstFree([this](const Object& o) { return isFree(o); });
+void HeroGun::pooledShot(bool front, float q, Vec2 vec, Vec3 posi) {
+    ObjectPool& pool = front ? Frontbulletstock : Backbulletstock;
+    const Template* t = front ? Frontbulletprefab : Backbulletprefab;
+    Object* b = pool.take([this](const Object& o) { return isFree(o); });
     bulletCre = b != nullptr;
     if (b) {
         b->position = posi;
         b->rotation = q;
     } else if (t) {
-        b = &createBullet(*t, q, posi);
+        b = &createBullet(*t, front, q, posi);
         pool.add(*b);
     }
     if (b)
@@ -66,11 +78,11 @@ void HeroGun::pooledShot(ObjectPool& pool, const Template* t, float q, Vec2 vec,
 }
 
 void HeroGun::FrontFindBullet(float q, Vec2 vec, Vec3 posi) {
-    pooledShot(Frontbulletstock, Frontbulletprefab, q, vec, posi);
+    pooledShot(true, q, vec, posi);
 }
 
 void HeroGun::BackFindBullet(float q, Vec2 vec, Vec3 posi) {
-    pooledShot(Backbulletstock, Backbulletprefab, q, vec, posi);
+    pooledShot(false, q, vec, posi);
 }
 
 // Aims one bullet: turned from straight up by `angle`, leaving the muzzle `dx` to the side.

@@ -45,6 +45,7 @@ public:
     float atkspeed = 0;               // seconds between front volleys
     float magicspeed = 0;             // pause after a back burst; a fifth of it between its bullets
 
+    static constexpr size_t kPoolRoom = 64;  // bullets a pool holds without growing
     static constexpr float kFreeY = 1242;    // the parking row; bullets at or above it are free
     static constexpr float kFreeX = 1344;
     static constexpr float kSpeedStep = -0.002f;   // seconds per shot-speed level
@@ -68,12 +69,12 @@ protected:
     virtual bool volleySound() const { return true; }
     virtual void beforeVolley() {}
     void readIntervals();
-    // The first free bullet of the pool, or nullptr.
-    Object& createBullet(const Template& t, float q, Vec3 posi);
+    // A new bullet that goes back to this gun's front or back stock once it is free.
+    Object& createBullet(const Template& t, bool front, float q, Vec3 posi);
     Object* canvas() const;
 
 private:
-    void pooledShot(ObjectPool& pool, const Template* t, float q, Vec2 vec, Vec3 posi);
+    void pooledShot(bool front, float q, Vec2 vec, Vec3 posi);
     void fire(bool front, float angle, float speed, float dx);
     Sequence AutoShotFront();
     Sequence AutoShotBack();

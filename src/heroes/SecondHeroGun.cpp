@@ -41,16 +41,14 @@ SecondHeroGun::SecondHeroGun() : HeroGun(kData) {}
 // A charging bolt stands below the parking row, so it is never taken twice; a new one joins the
 // pool only when it launches.
 void SecondHeroGun::BackFindBullet(float q, Vec2 vec, Vec3 posi) {
-    const size_t i = Backbulletstock.firstFreeIndex([this](const Object& b) { return isFree(b); });
-    if (i < Backbulletstock.size()) {
-        startSequence("ReCycling", ReCycling(i, q, vec, posi));
+    if (Object* b = Backbulletstock.take([this](const Object& o) { return isFree(o); })) {
+        startSequence("ReCycling", ReCycling(ObjRef(*b), q, vec, posi));
         return;
     }
     startSequence("shotMakeAnimation", shotMakeAnimation(q, vec, posi));
 }
 
-Sequence SecondHeroGun::ReCycling(size_t i, float q, Vec2 vec, Vec3 posi) {
-    ObjRef bullet = Backbulletstock[i];
+Sequence SecondHeroGun::ReCycling(ObjRef bullet, float q, Vec2 vec, Vec3 posi) {
     if (Object* b = bullet.get()) {
         b->position = posi;
         b->rotation = q;
@@ -63,7 +61,7 @@ Sequence SecondHeroGun::ReCycling(size_t i, float q, Vec2 vec, Vec3 posi) {
 
 Sequence SecondHeroGun::shotMakeAnimation(float q, Vec2 vec, Vec3 posi) {
     if (!Backbulletprefab) co_return;
-    ObjRef bullet = createBullet(*Backbulletprefab, q, posi);
+    ObjRef bullet = createBullet(*Backbulletprefab, false, q, posi);
     charge(*bullet);
     co_await wait(kCharge);
     if (Object* b = bullet.get()) {

@@ -19,7 +19,7 @@ protected:
     explicit SecondHeroGun(const GunData& data) : HeroGun(data) {}
 
 private:
-    Sequence ReCycling(size_t i, float q, Vec2 vec, Vec3 posi);
+    Sequence ReCycling(ObjRef bullet, float q, Vec2 vec, Vec3 posi);
     Sequence shotMakeAnimation(float q, Vec2 vec, Vec3 posi);
 };
 

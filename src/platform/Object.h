@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -123,6 +124,7 @@ public:
     // keepWorld: keep the place on screen (world position, rotation and scale).
     void setParent(Object* parent, bool keepWorld = false);
     void setSiblingIndex(size_t index);
+    void reserveChildren(size_t n) { children_.reserve(n); }   // a canvas that fills in play
     size_t siblingIndex() const;
 
     bool alive() const { return !destroyed_ && inUse_; }
@@ -130,8 +132,8 @@ public:
     World& world() const { return *world_; }
     void destroy();   // dead at once; storage is recycled at the end of the frame
 
-    template <class T>
-    T& add();
+    template <class T, class... Args>
+    T& add(Args&&... args);
     template <class T>
     T* get() const {
         for (Component* c : components_)
@@ -152,6 +154,7 @@ public:
 
 private:
     friend class World;
+    friend class ObjectPool;
     Component& attach(Component* c);
     std::string name_;
     std::string tag_ = "Untagged";
@@ -162,11 +165,12 @@ private:
     ObjId id_;
     bool destroyed_ = false;
     bool inUse_ = false;
+    uint32_t poolPlace_ = UINT32_MAX;   // its place in the pool that last took it in
 };
 
-template <class T>
-T& Object::add() {
-    T* c = new T();
+template <class T, class... Args>
+T& Object::add(Args&&... args) {
+    T* c = new T(std::forward<Args>(args)...);
     attach(c);
     return *c;
 }

@@ -38,6 +38,18 @@ void Physics::allow(int a, int b, bool meet) {
     }
 }
 
+void Physics::reserve(size_t boxes) {
+    bodies_.reserve(boxes);
+    triggers_.reserve(boxes);
+    boxes_.reserve(boxes);
+    for (auto& l : byLayer_) l.reserve(boxes);
+    // A box may cover a few cells and meet a few others.
+    for (auto* pairs : {&current_, &previous_, &merged_}) pairs->reserve(4 * boxes);
+    cellItems_.reserve(4 * boxes);
+    touched_.reserve(4 * boxes);
+    beginsNow_.reserve(4 * boxes);
+}
+
 void Physics::reset() {
     current_.clear();
     previous_.clear();

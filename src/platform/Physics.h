@@ -40,6 +40,7 @@ public:
     // Integrates bodies, finds overlaps and raises onTrigger for each contact that began.
     void step(World& world);
     void setDispatch(bool on) { dispatch_ = on; }   // off: count contacts only (benchmarks)
+    void reserve(size_t boxes);   // room for that many boxes and their contacts, ahead
     void reset();   // scene change: forget every contact
     size_t contactCount() const { return current_.size(); }
     uint64_t beginCount() const { return begins_; }

@@ -9,6 +9,8 @@ namespace qb {
 // game loop allocates nothing from the system heap.
 void* recycledAlloc(size_t size);
 void recycledFree(void* p, size_t size) noexcept;
+// Makes blocks of that size ahead until `count` have been made in all.
+void recycledReserve(size_t size, size_t count);
 
 // Heap allocations through the global operator new since program start (counted for benchmarks).
 size_t heapAllocationCount();

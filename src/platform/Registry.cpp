@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace qb {
 
@@ -24,6 +26,21 @@ bool compatible(Value::Kind field, Value::Kind given) {
     return field == given;
 }
 
+// Shortest text that reads back as the same float, not the float widened to double. libc++ 14
+// (the browser build's) has no floating-point to_chars: there the shortest %g that reads back.
+std::to_chars_result shortestFloat(char* first, char* last, float f) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, f);
+#else
+    int n = 0;
+    for (int digits = 1; digits <= 9; ++digits) {
+        n = std::snprintf(first, size_t(last - first), "%.*g", digits, double(f));
+        if (std::strtof(first, nullptr) == f) break;
+    }
+    return {first + n, std::errc{}};
+#endif
+}
+
 void appendNumber(std::string& out, Value::Kind kind, double d) {
     char buf[32];
     std::to_chars_result r{};
@@ -33,8 +50,7 @@ void appendNumber(std::string& out, Value::Kind kind, double d) {
             out += "null";
             return;
         }
-        // Shortest text that reads back as the same float, not the float widened to double.
-        r = std::to_chars(buf, buf + sizeof buf, float(d));
+        r = shortestFloat(buf, buf + sizeof buf, float(d));
     } else if (kind == Value::Kind::Bool || kind == Value::Kind::BoolArray) {
         out += d != 0 ? "true" : "false";
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,16 @@ public:
     }
     virtual void requestReview() { record("review"); }
     virtual void openAddress(const std::string& address) { record("open:" + address); }
+
+    // A stage's best run kept as a replay: whether there is one, and playing it. The program that
+    // keeps replays sets the two; without them there is none to play.
+    std::function<bool(int stage)> bestReplayKept;
+    std::function<void(int stage)> bestReplayPlay;
+    bool hasBestReplay(int stage) const { return bestReplayKept && bestReplayKept(stage); }
+    void playBestReplay(int stage) {
+        record("replay:" + std::to_string(stage));
+        if (bestReplayPlay) bestReplayPlay(stage);
+    }
 
     std::vector<std::string> takeCalls() { return std::exchange(calls_, {}); }
 

@@ -70,8 +70,8 @@ Object& World::create(std::string_view name, Object* parent) {
         index = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        index = uint32_t(slots_.size());
-        slots_.push_back({std::make_unique<Object>(), 0});
+        index = uint32_t(slotsUsed_++);
+        if (index == slots_.size()) slots_.push_back({makeObject(), 0});
     }
     Slot& s = slots_[index];
     s.gen = nextGeneration();
@@ -91,6 +91,29 @@ Object& World::create(std::string_view name, Object* parent) {
     (parent ? parent->children_ : roots_).push_back(&o);
     ++liveObjects_;
     return o;
+}
+
+// Room for a typical object's components, children and name, so reusing its slot for another
+// kind of object seldom grows them.
+std::unique_ptr<Object> World::makeObject() {
+    auto o = std::make_unique<Object>();
+    o->components_.reserve(8);
+    o->children_.reserve(4);
+    o->name_.reserve(31);
+    return o;
+}
+
+void World::reserveObjects(size_t count) {
+    slots_.reserve(count);
+    freeSlots_.reserve(count);
+    dying_.reserve(count);
+    roots_.reserve(count);
+    components_.reserve(4 * count);
+    unstarted_.reserve(4 * count);
+    physics_.reserve(count);
+    tasks_.reserve(count);
+    recycledReserve(sizeof(SequenceTask), count);
+    while (slots_.size() < count) slots_.push_back({makeObject(), 0});
 }
 
 Object* World::resolve(ObjId id) const {
@@ -120,22 +143,21 @@ Object& World::instantiate(const Template& t, Object* parent, Vec3 position, flo
 }
 
 Object* World::find(std::string_view name) const {
-    for (const Slot& s : slots_)
+    for (const Slot& s : usedSlots())
         if (s.obj && s.obj->alive() && s.obj->name_ == name) return s.obj.get();
     return nullptr;
 }
 
 size_t World::countTagged(std::string_view tag) const {
     size_t n = 0;
-    for (const Slot& s : slots_)
+    for (const Slot& s : usedSlots())
         if (s.obj && s.obj->alive() && s.obj->tag_ == tag) ++n;
     return n;
 }
 
 Button* World::findButton(std::string_view name) const {
-    for (Component* c : components_)
-        if (c->alive())
-            if (auto* b = dynamic_cast<Button*>(c); b && b->name == name) return b;
+    for (Button* b : buttons_)
+        if (b->alive() && b->name == name) return b;
     return nullptr;
 }
 
@@ -151,6 +173,31 @@ void World::registerComponent(Component* c) {
     unstarted_.push_back(c);
     if (auto* b = dynamic_cast<Body*>(c)) physics_.addBody(b);
     if (auto* t = dynamic_cast<Trigger*>(c)) physics_.addTrigger(t);
+    if (auto* b = dynamic_cast<Button*>(c)) buttons_.push_back(b);
+    if (!classLists_.empty()) {
+        const char* cls = c->className();
+        for (auto& list : classLists_)
+            if (list->holds(cls)) list->components.push_back(c);
+    }
+}
+
+bool World::ClassList::holds(const char* className) const {
+    for (const std::string& n : classNames)
+        if (n == className) return true;
+    return false;
+}
+
+const std::vector<Component*>& World::componentsOf(std::span<const std::string_view> classNames) {
+    for (auto& list : classLists_)
+        if (std::equal(list->classNames.begin(), list->classNames.end(), classNames.begin(), classNames.end()))
+            return list->components;
+    auto list = std::make_unique<ClassList>();
+    list->classNames.assign(classNames.begin(), classNames.end());
+    list->components.reserve(std::max<size_t>(1024, 2 * components_.size()));
+    for (Component* c : components_)
+        if (list->holds(c->className())) list->components.push_back(c);
+    classLists_.push_back(std::move(list));
+    return classLists_.back()->components;
 }
 
 void World::markDestroyed(Object& o) {
@@ -182,6 +229,8 @@ void World::collectGarbage() {
     auto dead = [](Component* c) { return !c->alive(); };
     components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
     unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), dead), unstarted_.end());
+    std::erase_if(buttons_, dead);
+    for (auto& list : classLists_) std::erase_if(list->components, dead);
     for (Object* o : dying_) {
         for (Component* c : o->components_) {
             // Only a sequence still on the stack (it loaded a scene at once) can be left here.

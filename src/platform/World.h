@@ -2,6 +2,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -81,6 +82,9 @@ public:
     Object& create(std::string_view name, Object* parent = nullptr);
     Object& instantiate(const Template& t, Object* parent, Vec3 position = {}, float rotation = 0);
     Object* resolve(ObjId id) const;
+    // Makes storage for `count` objects ahead, so a scene that peaks below it never asks the
+    // heap for an object while it plays. Handles and the order objects are made stay the same.
+    void reserveObjects(size_t count);
     Object* find(std::string_view name) const;            // first live object with that name
     size_t countTagged(std::string_view tag) const;
     const std::vector<Object*>& roots() const { return roots_; }
@@ -90,6 +94,10 @@ public:
             if (c->alive()) f(*c);
     }
     size_t liveObjectCount() const { return liveObjects_; }
+    // The components whose class (className()) is one of `classNames`, in the order
+    // forEachComponent visits them; some may have died this frame (check alive()). The first ask
+    // walks every component; from then on the world keeps the list as components come and go.
+    const std::vector<Component*>& componentsOf(std::span<const std::string_view> classNames);
 
     // --- scenes and templates ---
     using SceneBuilder = std::function<void(World&)>;
@@ -165,6 +173,8 @@ private:
         std::unique_ptr<Object> obj;
         uint64_t gen = 0;
     };
+    static std::unique_ptr<Object> makeObject();
+    std::span<const Slot> usedSlots() const { return {slots_.data(), slotsUsed_}; }
     void runStarts();
     void runSequences();
     void resume(SequenceTask& t);
@@ -180,11 +190,19 @@ private:
     void awakeTree(Object& o);
 
     friend class Object;
-    std::vector<Slot> slots_;
+    std::vector<Slot> slots_;   // the first slotsUsed_ have held an object; the rest are made ahead
+    size_t slotsUsed_ = 0;
     std::vector<uint32_t> freeSlots_;
     std::vector<Object*> roots_;
     std::vector<Component*> components_;
     std::vector<Component*> unstarted_;   // registered, start() not yet run
+    std::vector<Button*> buttons_;         // in the order registered, as components_: found by name
+    struct ClassList {
+        std::vector<std::string> classNames;
+        std::vector<Component*> components;
+        bool holds(const char* className) const;
+    };
+    std::vector<std::unique_ptr<ClassList>> classLists_;
     std::vector<Object*> dying_;
     size_t liveObjects_ = 0;
 

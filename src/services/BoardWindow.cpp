@@ -44,10 +44,17 @@ void BoardWindow::ShareResult() {
     share->Share();
 }
 
+void BoardWindow::ReplayBest() {
+    if (!offersReplay(stage_)) return;
+    SoundEffects::uise(0);
+    world().services().playBestReplay(stage_);
+}
+
 void BoardWindow::fill(int stage) {
     stage_ = stage;
     for (size_t tab = 0; tab < TabMark.size(); ++tab) setShown(TabMark[tab], int(tab) == stage);
     const std::vector<BoardEntry> entries = boardEntries(game().progress.boards[size_t(stage)]);
+    setShown(ReplayButton, offersReplay(stage));
     setShown(EmptyText, entries.empty());
     for (size_t row = 0; row < RankText.size(); ++row) {
         const bool used = row < entries.size();
@@ -56,6 +63,11 @@ void BoardWindow::fill(int stage) {
         setText(DateText[row], used ? formatBoardDate(entries[row].date) : "");
     }
     markLatest(stage, entries.size());
+}
+
+// A replay kept beside an empty board (a store begun anew) is not the best run of this board.
+bool BoardWindow::offersReplay(int stage) {
+    return !boardEntries(game().progress.boards[size_t(stage)]).empty() && world().services().hasBestReplay(stage);
 }
 
 void BoardWindow::markLatest(int stage, size_t entries) {

@@ -26,6 +26,7 @@ public:
     ObjRef EmptyText;
     ObjRef LatestMark;   // lies under the row of the score reported last
     ObjRef CloseButton, ShareButton;
+    ObjRef ReplayButton;   // shown on a tab whose best run is kept as a replay
 
     void awake() override;
 
@@ -34,12 +35,14 @@ public:
     // Over a run's result the window offers to share it: it closes, so that the picture shows
     // the result beneath.
     void ShareResult();
+    void ReplayBest();   // plays the shown stage's best run
 
     int shownStage() const { return stage_; }
 
 private:
     void fill(int stage);
     void markLatest(int stage, size_t entries);
+    bool offersReplay(int stage);
 
     int stage_ = 0;
 };

@@ -244,14 +244,20 @@ void StageSummoner::SummonEffect(Vec3 posi) { FindSummonEffect(0, posi); }
 
 void StageSummoner::FindSummonEffect(float q, Vec3 posi) {
     // A circle parks itself when its animation ends; until then it is not free.
-    if (Object* c = MagicCircleStock.firstFree([](const Object& o) { return o.position.y >= SummonEffectAnimation::kParkY; })) {
+    auto parked = [](const Object& o) { return o.position.y >= SummonEffectAnimation::kParkY; };
+    if (Object* c = MagicCircleStock.take(parked)) {
         c->position = posi;
         c->rotation = q;
         if (auto* a = c->get<SummonEffectAnimation>()) a->ReStart();
+        MagicCircleStock.settle(*c, parked);
         return;
     }
     Object& c = world().instantiate(*MagicCircle, game().battle.canvas.get(), posi, q);
     MagicCircleStock.add(c);
+    if (auto* a = c.get<SummonEffectAnimation>()) a->parked.connect(*this, &StageSummoner::circleParked);
+    MagicCircleStock.settle(c, parked);
 }
+
+void StageSummoner::circleParked(const Object& circle) { MagicCircleStock.release(circle); }
 
 }  // namespace qb

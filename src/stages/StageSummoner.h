@@ -63,6 +63,7 @@ private:
     Object& place(const Template* t, Vec3 posi);
     void flipMover(Object& monster);
     void newCycleRoll();
+    void circleParked(const Object& circle);
 
     const StageScript& script_;
     Gate bossDefeated_;

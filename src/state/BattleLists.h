@@ -35,6 +35,10 @@ struct BattleLists {
     const Template* explosionTemplate = nullptr;
 
     void destroyBossBullets();
+    // A drop, pop-up, spark or explosion has parked: its pool may hand it out again.
+    void parked(const Object& o);
+    // Room ahead for a fight of that many objects, so the lists do not grow while it plays.
+    void reserve(size_t objects);
 };
 
 }  // namespace qb

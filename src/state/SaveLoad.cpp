@@ -135,4 +135,27 @@ const std::vector<std::string>& SaveLoad::Keys() {
     return names;
 }
 
+std::vector<SavedValue> SaveLoad::Snapshot(KeyValueStore* store, DateTime now) {
+    std::vector<SavedValue> values;
+    for (const PublishedField& f : publishedFields()) {
+        if (f.saveKey.empty()) continue;
+        Value def = f.start();
+        if (!store) {
+            values.push_back({f.saveKey, def});
+            continue;
+        }
+        if (f.startsNow) def = Value::ofTime(now);
+        values.push_back({f.saveKey, fetch(*store, f, def)});
+    }
+    return values;
+}
+
+bool SaveLoad::Restore(KeyValueStore& s, const std::vector<SavedValue>& values) {
+    for (const SavedValue& v : values) {
+        const PublishedField* f = findSaveKey(v.key);
+        if (!f || !store(s, *f, v.value)) return false;
+    }
+    return true;
+}
+
 }  // namespace qb

@@ -111,6 +111,25 @@ expect GameManager.Gamestate == 1
     EXPECT_EQ(r.exitCode, 0) << r.out;
 }
 
+// Enter presses whichever of the tutorial's buttons shows: the pages turn and the run starts.
+TEST_F(Driver, EnterReadsTheBattleTutorialToItsEnd) {
+    Outcome r = script(R"(run 1.1
+click TitleManager.LoadHome
+run 6
+expect Tutrial.nowNum == 4
+key Enter
+expect Tutrial.nowNum == 5
+key Enter
+key Enter
+run 0.1
+expect Tutrial.alive == false
+expect Time.timeScale == 1
+run 2.5
+expect GameManager.Gamestate == 1
+)");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+}
+
 // A home tutorial turns its pages and gives the time back when it ends.
 TEST_F(Driver, HomeTutorialsShowTheirPages) {
     struct Case {

@@ -48,5 +48,58 @@ TEST(BoardWindowOverHome, OpensOnceOnTheLastStageWithoutSharing) {
     SharedFields::instance().resetAll();
 }
 
+// A tab whose best run is kept as a replay offers to play it; pressing it asks for that stage's.
+// A replay beside an empty board (stage 3: the store was begun anew) is not offered.
+TEST(BoardWindowOverHome, OffersTheBestRunOfATabThatHasOne) {
+    TestWorld tw;
+    content::registerContent(tw.world);
+    tw.world.loadSceneNow("Home");
+    tw.run(0.1);
+    std::vector<int> played;
+    tw.world.services().bestReplayKept = [](int stage) { return stage >= 2; };
+    game().progress.boards[2] = {800, 20300101};
+    tw.world.services().bestReplayPlay = [&played](int stage) { played.push_back(stage); };
+    game().run.stage = 1;
+    tw.world.services().showLeaderboards();
+    tw.frame();
+    Object* replay = tw.world.find("BoardWindow.ReplayBest");
+    ASSERT_NE(replay, nullptr);
+    BoardWindow* board = tw.world.find("BoardWindow")->get<BoardWindow>();
+    struct Case {
+        int tab;
+        bool offered;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, true}, Case{3, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.tab);
+        board->ShowStage(c.tab);
+        EXPECT_EQ(replay->scale.x != 0, c.offered);
+        tw.world.services().takeCalls();
+        replay->get<Button>()->onClick();
+        EXPECT_EQ(played, c.offered ? std::vector<int>{c.tab} : std::vector<int>{});
+        EXPECT_EQ(tw.world.services().takeCalls(),
+                  c.offered ? std::vector<std::string>{"replay:" + std::to_string(c.tab)} : std::vector<std::string>{});
+        played.clear();
+    }
+    SharedFields::instance().resetAll();
+}
+
+// Without replays kept (the driver, a first start) the button stays hidden on every tab.
+TEST(BoardWindowOverHome, OffersNoReplayWhereNoneIsKept) {
+    TestWorld tw;
+    content::registerContent(tw.world);
+    tw.world.loadSceneNow("Home");
+    tw.run(0.1);
+    tw.world.services().showLeaderboards();
+    tw.frame();
+    BoardWindow* board = tw.world.find("BoardWindow")->get<BoardWindow>();
+    Object* replay = tw.world.find("BoardWindow.ReplayBest");
+    ASSERT_TRUE(board && replay);
+    for (int tab : {1, 2, 3, 0}) {
+        board->ShowStage(tab);
+        EXPECT_EQ(replay->scale, Vec3(0, 0, 0)) << tab;
+    }
+    SharedFields::instance().resetAll();
+}
+
 }  // namespace
 }  // namespace qb::testing

@@ -57,8 +57,9 @@ TEST_F(DropPools, MakersReuseParkedDropsAndGrowOnlyWhenNoneIsFree) {
     EXPECT_EQ(first.siblingIndex(), DropMaker::kDropChildIndex);
     DropMaker::DropCoinMake(kAside, 4);   // the first is still falling
     EXPECT_EQ(coins.size(), 2u);
-    frames(1);
-    first.position = DropFall::kPark;
+    first.position.y = DropFall::kUnderLine + 1;
+    frames(1);   // lost at its line, it parks and its pool counts it free
+    ASSERT_EQ(first.position, DropFall::kPark);
     DropMaker::DropCoinMake({-kAside.x, 0, 0}, 5);
     EXPECT_EQ(coins.size(), 2u);
     EXPECT_EQ(first.position, (Vec3{-kAside.x, 0, 0}));

@@ -6,6 +6,7 @@
 #include "support/BattleWorld.h"
 #include "heroes/HeroAnimation.h"
 #include "heroes/HeroLevels.h"
+#include "platform/ObjectPool.h"
 #include "platform/Widgets.h"
 
 namespace qb::testing {
@@ -92,6 +93,37 @@ TEST_F(Pickup, AGemIsCountedAtOnce) {
     EXPECT_EQ(label("GameManager.MasekiText").text(), "1");
     EXPECT_EQ(qb::testing::game().battle.gemDrops.back()->position, DropFall::kPark);
     EXPECT_TRUE(sounds().empty());
+}
+
+// A collected drop has parked and told its pool: its maker's next drop reuses it, in place of a new
+// one, while a drop still falling on the field is left alone.
+TEST_F(Pickup, ACollectedDropIsTheNextOneItsMakerPlaces) {
+    struct Case {
+        const char* kind;
+        void (*make)(Vec3);
+        ObjectPool BattleLists::*pool;
+        double collected;   // seconds from the touch until it has parked
+    };
+    const Case cases[] = {
+        {"coin", [](Vec3 p) { DropMaker::DropCoinMake(p, 1); }, &BattleLists::coinDrops, 0.4},
+        {"orb", [](Vec3 p) { DropMaker::DropExpMake(p, 1); }, &BattleLists::expDrops, 0.4},
+        {"gem", DropMaker::DropMasekiMake, &BattleLists::gemDrops, 0.04},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        c.make({400, 600, 0});   // far from both heroes' zones
+        c.make(onZone(1));
+        ObjectPool& pool = game().battle.*c.pool;
+        ASSERT_EQ(pool.size(), 2u);
+        Object& falling = *pool[0];
+        Object& collected = *pool[1];
+        run(c.collected);
+        ASSERT_EQ(collected.position, DropFall::kPark);
+        c.make({-100, 300, 0});
+        EXPECT_EQ(pool.size(), 2u);
+        EXPECT_EQ(collected.position, (Vec3{-100, 300, 0}));
+        EXPECT_NE(falling.position, collected.position);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "support/Game.h"
 #include "content/Content.h"
 #include "drops/DropMaker.h"
-#include "enemies/MonsterHP.h"
+#include "enemies/Health.h"
 #include "flow/ScreenCover.h"
 #include "flow/RunManager.h"
 #include "stages/StageManager.h"
@@ -38,7 +38,7 @@ TEST(BossDefeat, IsToldWhenItIsRemoved) {
                                  {0, 1000, 0});
     ObjRef ref(boss);
     t.run(0.5);
-    boss.get<MonsterHP>()->Damage(100000);
+    boss.get<Health>()->Damage(100000);
     int frames = 0;
     while (probe.heard == 0 && frames < 100) {
         EXPECT_TRUE(ref.alive());

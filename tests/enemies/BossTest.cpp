@@ -3,8 +3,8 @@
 #include "support/Game.h"
 #include "enemies/Boss00Action.h"
 #include "enemies/Boss01Action.h"
-#include "enemies/MonsterHP.h"
-#include "EnemyField.h"
+#include "enemies/Health.h"
+#include "support/BattleWorld.h"
 
 namespace qb::testing {
 namespace {
@@ -93,7 +93,7 @@ protected:
             run(0.02);
         }
         ADD_FAILURE() << "no seed opens with attack " << attack;
-        return *canvas;
+        return canvas();
     }
 };
 
@@ -105,7 +105,7 @@ TEST_P(BossAttacks, FirstAttackFiresItsShape) {
     qb::testing::game().run.phase = 3;
     std::vector<Shot> shots;
     Object& boss = bossOpeningWith(c.path, c.attack, shots);
-    ASSERT_NE(&boss, canvas);
+    ASSERT_NE(&boss, &canvas());
     auto rest = runLogging(3.9);   // the next attack comes 4 s or more after this one
     shots.insert(shots.end(), rest.begin(), rest.end());
     checkAttack(c.shape, shots, 0.55f, 590);
@@ -164,7 +164,7 @@ TEST_F(BossField, EntersThenAttacksEveryWaitTimeFasterEachTime) {
 
 TEST_F(BossField, AimedShotsFollowTheFrontHero) {
     std::vector<Shot> shots;
-    ASSERT_NE(&bossOpeningWith(kBoss00, 3, shots), canvas);
+    ASSERT_NE(&bossOpeningWith(kBoss00, 3, shots), &canvas());
     qb::testing::game().heroes.front = 1;   // PlayerPosition[1] at (200, -900)
     auto later = runLogging(1.9);
     ASSERT_EQ(later.size(), 9u);
@@ -183,13 +183,13 @@ TEST_F(BossField, BossKilledAtItsSideStopsThereAndIsGoneAfterItsExplosions) {
         SCOPED_TRACE(killAt);
         std::vector<Shot> shots;
         Object& boss = bossOpeningWith(kBoss00, 1, shots);
-        ASSERT_NE(&boss, canvas);
+        ASSERT_NE(&boss, &canvas());
         ObjRef ref(boss);
         auto firing = runLogging(killAt);
         ASSERT_EQ(firing.size(), killAt < 3 ? 2u : 10u);
         ASSERT_NEAR(boss.position.x, 450, 1e-3);
 
-        boss.get<MonsterHP>()->Damage(100000);
+        boss.get<Health>()->Damage(100000);
         EXPECT_TRUE(qb::testing::game().battle.bossBullets.empty());
         EXPECT_TRUE(runLogging(1.2).empty());
         EXPECT_TRUE(ref.alive());

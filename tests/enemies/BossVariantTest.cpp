@@ -3,10 +3,9 @@
 
 #include "support/Game.h"
 #include "enemies/BossAction.h"
-#include "enemies/MonsterHP.h"
+#include "enemies/Health.h"
 #include "enemies/MoveOnly.h"
-#include "enemies/SummonMonsterHP.h"
-#include "EnemyField.h"
+#include "support/BattleWorld.h"
 
 namespace qb::testing {
 namespace {
@@ -55,11 +54,11 @@ protected:
         std::vector<Summon> out;
         for (long n = std::lround(seconds * kFps); n > 0; --n) {
             t.frame();
-            for (Object* o : canvas->children()) {
+            for (Object* o : canvas().children()) {
                 if (!o->alive() || !o->hasTag("SummonMonster")) continue;
                 if (!summonsSeen_.insert({o->id().index, o->id().gen}).second) continue;
                 auto* mover = o->get<MoveOnly>();
-                out.push_back({o->position, w.time(), o->get<SummonMonsterHP>()->HP, mover && mover->Move});
+                out.push_back({o->position, w.time(), o->get<Health>()->HP, mover && mover->Move});
             }
         }
         return out;
@@ -105,7 +104,7 @@ TEST_F(BossVariants, EachBossAttacksInItsOrderUntilKilled) {
             EXPECT_GT(drawn.size(), 2u);
         }
         ObjRef ref(boss);
-        boss.get<MonsterHP>()->Damage(1 << 30);
+        boss.get<Health>()->Damage(1 << 30);
         EXPECT_TRUE(qb::testing::game().battle.bossBullets.empty());
         run(1.4);
         EXPECT_FALSE(ref.alive());
@@ -158,7 +157,7 @@ TEST_F(BossVariants, SummoningAttacksPlaceSummonedMonstersWithTheMonsterFigures)
                 << "each summon joins the boss's bullets";
         }
         EXPECT_NEAR(boss->position.x, 50 - 5.0f * float(c.count - 1), 1) << "after its last sway";
-        boss->get<MonsterHP>()->Damage(1 << 30);
+        boss->get<Health>()->Damage(1 << 30);
         run(kFrame);
         EXPECT_EQ(w.countTagged("SummonMonster"), 0u) << "summons go with their boss";
         run(1.5);
@@ -183,7 +182,7 @@ TEST_F(BossVariants, TheFourthStageBossSowsStillBulletsThatGoWithIt) {
     const auto still = bullets();
     ASSERT_EQ(still.size(), 4u);
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(still[i]->position, placed[i].from) << "it has not moved";
-    boss->get<MonsterHP>()->Damage(1 << 30);
+    boss->get<Health>()->Damage(1 << 30);
     run(kFrame);
     EXPECT_TRUE(bullets().empty());
 }

@@ -3,7 +3,7 @@
 #include "effects/HitEffectManager.h"
 #include "effects/SummonEffectAnimation.h"
 #include "platform/Pools.h"
-#include "EnemyField.h"
+#include "support/BattleWorld.h"
 
 namespace qb::testing {
 namespace {
@@ -48,7 +48,7 @@ TEST_F(EnemyField, EffectParksAboveTheFieldWhenItsFramesAreDone) {
     for (const EffectCase& e : kEffects) {
         e.request({-100, 200, 0});
         Object* effect = nullptr;
-        for (Object* o : canvas->children())
+        for (Object* o : canvas().children())
             if (o->position == Vec3{-100, 200, 0}) effect = o;
         ASSERT_NE(effect, nullptr) << e.pool;
         run(e.plays - 0.02);
@@ -94,7 +94,7 @@ TEST_F(EnemyField, WarmPoolsStopGrowing) {
 }
 
 TEST_F(EnemyField, SummonCircleGrowsSpinsAndParks) {
-    Object& circle = w.instantiate(w.templ("Effect/Prefab/MagicCircle"), canvas);
+    Object& circle = w.instantiate(w.templ("Effect/Prefab/MagicCircle"), &canvas());
     circle.position = {150, 400, 0};
     run(0.02);   // it first runs in this frame
     EXPECT_LT(circle.scale.x, 0.2f);

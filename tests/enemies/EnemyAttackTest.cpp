@@ -21,11 +21,6 @@ protected:
 
 using Alive = std::vector<bool>;
 
-bool listed(Object& o) {
-    return std::find(qb::testing::game().battle.monsters.begin(), qb::testing::game().battle.monsters.end(), ObjRef(o)) !=
-           qb::testing::game().battle.monsters.end();
-}
-
 // A bullet falling onto hero `target` while hero `front` stands in front: only the standing front
 // hero falls, and only the bullet that fells it is spent; any other bullet flies on through.
 struct BulletCase {

@@ -1,26 +1,26 @@
 #include <cmath>
+#include <string_view>
 
 #include "support/Game.h"
 #include "drops/CoinDrop.h"
 #include "drops/DropMaker.h"
-#include "enemies/ObjectHP.h"
-#include "enemies/ObjectMove.h"
-#include "EnemyField.h"
+#include "enemies/Health.h"
+#include "support/BattleWorld.h"
 
 namespace qb::testing {
 namespace {
 
-constexpr const char* kCoinChest = "Enemy/Chest/Coin";   // ObjectHP
-constexpr const char* kThorn = "Enemy/Object/Thorn";     // ObjectMove
+constexpr const char* kCoinChest = "Enemy/Chest/Coin";   // falls
+constexpr const char* kThorn = "Enemy/Object/Thorn";     // stands
 
-template <class Chest>
-void expectOpensOnHit(Object& o, int hits, int stage) {
-    Chest& chest = *o.get<Chest>();
-    EXPECT_EQ(chest.HP, hits) << Chest::kClassName << " stage " << stage;
+void expectOpensOnHit(Object& o, std::string_view published, int hits, int stage) {
+    Health& chest = *o.get<Health>();
+    ASSERT_EQ(chest.className(), published);
+    EXPECT_EQ(chest.HP, hits) << published << " stage " << stage;
     for (int i = 1; i < hits; ++i) chest.Damage(1);
-    EXPECT_TRUE(chest.Alive) << Chest::kClassName << " stage " << stage;
+    EXPECT_TRUE(chest.Alive) << published << " stage " << stage;
     chest.Damage(1);
-    EXPECT_FALSE(chest.Alive) << Chest::kClassName << " stage " << stage;
+    EXPECT_FALSE(chest.Alive) << published << " stage " << stage;
     EXPECT_EQ(chest.HP, 0);
 }
 
@@ -30,8 +30,8 @@ TEST_F(EnemyField, ChestsOpenOnTheHitTheirStageAllows) {
     };
     for (const Case c : {Case{0, 2, 5}, Case{1, 4, 10}, Case{2, 6, 15}, Case{3, 8, 20}}) {
         qb::testing::game().run.stage = c.stage;
-        expectOpensOnHit<ObjectHP>(w.instantiate(w.templ(kCoinChest), canvas, {0, 300, 0}), c.falling, c.stage);
-        expectOpensOnHit<ObjectMove>(w.instantiate(w.templ(kThorn), canvas, {0, 300, 0}), c.standing, c.stage);
+        expectOpensOnHit(w.instantiate(w.templ(kCoinChest), &canvas(), {0, 300, 0}), "ObjectHP", c.falling, c.stage);
+        expectOpensOnHit(w.instantiate(w.templ(kThorn), &canvas(), {0, 300, 0}), "ObjectMove", c.standing, c.stage);
     }
 }
 
@@ -44,9 +44,9 @@ TEST_F(EnemyField, ChestWithoutOpeningFramesDropsAtOnce) {
     };
     for (const Case c : {Case{kCoinChest, 150}, Case{kThorn, 0}}) {
         qb::testing::game().battle.coinDrops.clear();
-        Object& o = w.instantiate(w.templ(c.path), canvas);
+        Object& o = w.instantiate(w.templ(c.path), &canvas());
         o.position = {100, 300, 0};
-        TreasureChest& chest = *o.get<TreasureChest>();
+        Health& chest = *o.get<Health>();
         chest.OpenSprite.clear();
         chest.COIN = 7;
         run(0.5);

@@ -1,21 +1,16 @@
 #include <algorithm>
+#include <string_view>
 
 #include "support/Game.h"
 #include "drops/CoinDrop.h"
 #include "drops/DropMaker.h"
 #include "effects/DeathEffectManager.h"
-#include "enemies/MonsterHP.h"
-#include "enemies/ObjectHP.h"
-#include "enemies/SummonMonsterHP.h"
-#include "EnemyField.h"
+#include "enemies/Health.h"
+#include "platform/Registry.h"
+#include "support/BattleWorld.h"
 
 namespace qb::testing {
 namespace {
-
-bool listed(Object& o) {
-    return std::find(qb::testing::game().battle.monsters.begin(), qb::testing::game().battle.monsters.end(), ObjRef(o)) !=
-           qb::testing::game().battle.monsters.end();
-}
 
 // Values are taken from the stage figures at creation: enemy HP 3, score 1, coin 1, exp 1;
 // boss HP 350, score 50, coin 5, exp 2 (set by the field).
@@ -31,7 +26,7 @@ TEST_F(EnemyField, CreationTakesTheStageFiguresOfItsKind) {
         {"Enemy/Stage0/Boss00", 350, 50, 5, 2},
     };
     for (const Case& c : cases) {
-        const MonsterHP& hp = *place(c.path, {0, 300, 0}).get<MonsterHP>();
+        const Health& hp = *place(c.path, {0, 300, 0}).get<Health>();
         EXPECT_EQ(hp.HP, c.hp) << c.path;
         EXPECT_EQ(hp.SCORE, c.score) << c.path;
         EXPECT_EQ(hp.COIN, c.coin) << c.path;
@@ -42,11 +37,48 @@ TEST_F(EnemyField, CreationTakesTheStageFiguresOfItsKind) {
         EXPECT_EQ(hp.slider->value, float(c.hp));
     }
     qb::testing::game().figures.enemyHp = 100;   // later figures never reach monsters already out
-    EXPECT_EQ(named("Monster")[0]->get<MonsterHP>()->HP, 3);
+    EXPECT_EQ(named("Monster")[0]->get<Health>()->HP, 3);
+}
+
+// Every kind of health reads under its own published class name, as the driver finds "Class.field"
+// on the live component; a field one kind publishes is not read under another kind's name.
+TEST_F(EnemyField, EachKindReadsUnderItsPublishedName) {
+    struct Case {
+        const char* path;
+        const char* published;
+        const char* field;
+        double value;   // second stage: enemy HP 3, mimic score 5, boss coin 5
+    };
+    const Case cases[] = {
+        {"Enemy/Stage0/Monster0", "MonsterHP", "HP", 3},
+        {"Enemy/Stage0/Mimic", "MonsterHP", "SCORE", 5},
+        {"Enemy/Stage0/Boss00", "MonsterHP", "COIN", 5},
+        {"Enemy/Summon/Cactus", "SummonMonsterHP", "HP", 3},
+        {"Enemy/Chest/Coin", "ObjectHP", "HP", 4},
+        {"Enemy/Chest/Gem", "ObjectHP", "COIN", 5},
+        {"Enemy/Object/Thorn", "ObjectMove", "HP", 10},
+        {"Enemy/Object/Thorn", "ObjectMove", "Alive", 1},
+    };
+    qb::testing::game().run.stage = 1;
+    for (const Case& c : cases) {
+        Object& o = w.instantiate(w.templ(c.path), &canvas(), {0, 300, 0});
+        run(0.02);
+        const Health& hp = *o.get<Health>();
+        EXPECT_STREQ(hp.className(), c.published) << c.path;
+        const auto* get = InstanceFields::instance().find(c.published, c.field);
+        ASSERT_NE(get, nullptr) << c.published << "." << c.field;
+        EXPECT_EQ((*get)(hp).number, c.value) << c.path << " " << c.field;
+        o.destroy();
+    }
+    for (const char* unpublished : {"SummonMonsterHP.COIN", "SummonMonsterHP.SCORE", "ObjectHP.EXP", "ObjectMove.SCORE"}) {
+        const std::string_view name = unpublished;
+        const size_t dot = name.find('.');
+        EXPECT_EQ(InstanceFields::instance().find(name.substr(0, dot), name.substr(dot + 1)), nullptr) << name;
+    }
 }
 
 TEST_F(EnemyField, HitsWearDownTheGaugeAndPlayTheHitSound) {
-    MonsterHP& hp = *place("Enemy/Stage0/Monster0", {0, 300, 0}).get<MonsterHP>();
+    Health& hp = *place("Enemy/Stage0/Monster0", {0, 300, 0}).get<Health>();
     hp.Damage(2);
     EXPECT_EQ(hp.HP, 1);
     EXPECT_EQ(hp.slider->value, 1);
@@ -73,7 +105,7 @@ TEST_P(Kill, ScoresDropsAndRemovesInTheSameFrame) {
     const KillCase& c = GetParam();
     Object& m = place(c.path, {100, 200, 0});
     ObjRef ref(m);
-    MonsterHP& hp = *m.get<MonsterHP>();
+    Health& hp = *m.get<Health>();
     hp.Damage(1000);
     EXPECT_EQ(hp.HP, 0);
     EXPECT_FALSE(hp.Alive);
@@ -108,9 +140,9 @@ TEST_F(EnemyField, BossDiesOverTenExplosionsThenDropsTenCoinsAndFourOrbs) {
     ASSERT_FALSE(qb::testing::game().battle.bossBullets.empty());
     std::vector<ObjRef> shots(qb::testing::game().battle.bossBullets.begin(), qb::testing::game().battle.bossBullets.end());
 
-    boss.get<MonsterHP>()->Damage(10000);
-    EXPECT_EQ(boss.get<MonsterHP>()->HP, 0);
-    EXPECT_EQ(boss.get<MonsterHP>()->slider->value, 0);
+    boss.get<Health>()->Damage(10000);
+    EXPECT_EQ(boss.get<Health>()->HP, 0);
+    EXPECT_EQ(boss.get<Health>()->slider->value, 0);
     EXPECT_TRUE(qb::testing::game().battle.bossBullets.empty());
     for (const ObjRef& s : shots) EXPECT_FALSE(s.alive());
     EXPECT_EQ(qb::testing::game().run.kills, 1);
@@ -130,10 +162,10 @@ TEST_F(EnemyField, BossDiesOverTenExplosionsThenDropsTenCoinsAndFourOrbs) {
 }
 
 TEST_F(EnemyField, SummonedMonsterDiesWithoutScoreOrCount) {
-    Object& o = w.create("Summoned", canvas);
+    Object& o = w.create("Summoned", &canvas());
     o.position = {50, 300, 0};
     o.setTag("SummonMonster");
-    auto& hp = o.add<SummonMonsterHP>();
+    auto& hp = o.add<Health>(Health::kSummoned);
     run(0.02);
     ASSERT_EQ(hp.HP, 3);
     hp.Damage(2);
@@ -164,10 +196,10 @@ TEST_F(EnemyField, ChestOddsDependOnTheKindOfMonster) {
         int coinChests = 0, gemChests = 0;
         for (int i = 0; i < 1000; ++i) {
             Object& m = place(c.path, {-40, 250, 0});
-            m.get<MonsterHP>()->Damage(1000);
+            m.get<Health>()->Damage(1000);
             for (Object* chest : named("Chest")) {
                 EXPECT_EQ(chest->position, (Vec3{-40, 250, 0}));
-                const ObjectHP& box = *chest->get<ObjectHP>();
+                const Health& box = *chest->get<Health>();
                 (box.isBossTresure ? gemChests : coinChests) += 1;
                 if (!box.isBossTresure) {
                     EXPECT_EQ(box.COIN, 3);
@@ -183,10 +215,10 @@ TEST_F(EnemyField, ChestOddsDependOnTheKindOfMonster) {
 }
 
 TEST_F(EnemyField, ChestFallsThenOpensOnItsSecondHitInTheFirstStage) {
-    Object& chest = w.instantiate(w.templ("Enemy/Chest/Coin"), canvas);
+    Object& chest = w.instantiate(w.templ("Enemy/Chest/Coin"), &canvas());
     chest.position = {200, 0, 0};
     ObjRef ref(chest);
-    ObjectHP& box = *chest.get<ObjectHP>();
+    Health& box = *chest.get<Health>();
     box.COIN = 4;
     run(0.2);   // 10 physics steps
     EXPECT_NEAR(chest.position.y, -60, 1e-3);
@@ -210,15 +242,15 @@ TEST_F(EnemyField, ChestFallsThenOpensOnItsSecondHitInTheFirstStage) {
 }
 
 TEST_F(EnemyField, GemChestDropsOneGemAndAFallenChestRestsAboveTheField) {
-    Object& gem = w.instantiate(w.templ("Enemy/Chest/Gem"), canvas);
+    Object& gem = w.instantiate(w.templ("Enemy/Chest/Gem"), &canvas());
     gem.position = {0, 300, 0};
-    gem.get<ObjectHP>()->Damage(2);
+    gem.get<Health>()->Damage(2);
     run(0.2);
     EXPECT_FALSE(ObjRef(gem).alive());
     EXPECT_EQ(qb::testing::game().battle.gemDrops.size(), 1u);
     EXPECT_TRUE(qb::testing::game().battle.coinDrops.empty());
 
-    Object& lost = w.instantiate(w.templ("Enemy/Chest/Coin"), canvas);
+    Object& lost = w.instantiate(w.templ("Enemy/Chest/Coin"), &canvas());
     lost.position = {100, -1200, 0};
     run(0.02);
     EXPECT_EQ(lost.position, (Vec3{0, 3000, 0}));

@@ -3,7 +3,7 @@
 #include "support/Game.h"
 #include "enemies/MonsterAction.h"
 #include "enemies/MoveOnly.h"
-#include "EnemyField.h"
+#include "support/BattleWorld.h"
 
 namespace qb::testing {
 namespace {

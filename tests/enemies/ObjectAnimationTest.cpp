@@ -1,6 +1,6 @@
 #include "enemies/ObjectAnimation.h"
 #include "platform/Widgets.h"
-#include "EnemyField.h"
+#include "support/BattleWorld.h"
 
 namespace qb::testing {
 namespace {

@@ -5,10 +5,11 @@
 #include "support/Game.h"
 #include "content/battle/EnemyLayers.h"
 #include "effects/HitEffectManager.h"
-#include "enemies/MonsterHP.h"
-#include "enemies/ObjectHP.h"
+#include "enemies/Health.h"
+#include "platform/ObjectPool.h"
 #include "support/BattleWorld.h"
 #include "heroes/HeroBullet.h"
+#include "heroes/HeroGun.h"
 #include "heroes/HeroLevels.h"
 #include "platform/Physics.h"
 
@@ -34,7 +35,7 @@ protected:
     }
     Object& monster(Vec3 posi, int hp) {
         Object& m = w.instantiate(w.templ("Enemy/Stage0/Monster1"), &canvas(), posi);
-        m.get<MonsterHP>()->HP = hp;
+        m.get<Health>()->HP = hp;
         return m;
     }
     // A plain box on the monsters' layer with `tag`.
@@ -80,7 +81,7 @@ TEST_F(BulletHits, EachKindDealsItsHerosCurrentDamage) {
         Object& m = monster({-300, 400, 0}, 100);
         Object& b = fireAt(c.kind, m);
         frames(3);
-        EXPECT_EQ(m.get<MonsterHP>()->HP, 100 - c.damage);
+        EXPECT_EQ(m.get<Health>()->HP, 100 - c.damage);
         EXPECT_EQ(b.get<HeroBullet>()->ATK, c.damage);
         EXPECT_GE(b.position.y, HeroBullet::kPark.y);   // parked, drifting up from the row
         for (const auto* pool : looks) {
@@ -102,7 +103,7 @@ TEST_F(BulletHits, ALevelGainedInFlightCountsAtTheHit) {
         frames(1);
         if (levelInFlight) HeroLevels::GetEXP(0, qb::testing::game().heroes.expToLevel[0]);
         frames(10);
-        return 100 - m.get<MonsterHP>()->HP;
+        return 100 - m.get<Health>()->HP;
     };
     const int atLevelOne = loss({200, 300, 0}, false);
     EXPECT_EQ(loss({-200, 300, 0}, true), atLevelOne + 1);
@@ -143,18 +144,54 @@ TEST_F(BulletHits, TheTouchedTagDecidesTheOutcome) {
 TEST_F(BulletHits, ChestsLoseOnePointAndDeadMonstersStillStopBullets) {
     qb::testing::game().progress.frontAttack[0] = 50;
     Object& chest = w.instantiate(w.templ("Enemy/Chest/Coin"), &canvas(), {-200, 600, 0});
-    const int hp = chest.get<ObjectHP>()->HP;
+    const int hp = chest.get<Health>()->HP;
     ASSERT_GT(hp, 1);
     fireAt(0, chest);
     frames(2);
-    EXPECT_EQ(chest.get<ObjectHP>()->HP, hp - 1);
+    EXPECT_EQ(chest.get<Health>()->HP, hp - 1);
 
     Object& dead = monster({300, 600, 0}, 100);
-    dead.get<MonsterHP>()->Alive = false;
+    dead.get<Health>()->Alive = false;
     Object& b = fireAt(0, dead);
     frames(2);
-    EXPECT_EQ(dead.get<MonsterHP>()->HP, 100);
+    EXPECT_EQ(dead.get<Health>()->HP, 100);
     EXPECT_GE(b.position.y, HeroBullet::kPark.y);
+}
+
+// A bullet that strikes something, or flies past the parking row, is back in its gun's stock at
+// once: a shot fired in that same frame, before any further step, takes it again (it is the lowest
+// free one).
+TEST_F(BulletHits, AFreedBulletIsTheNextOneItsGunFires) {
+    Object& target = monster({0, 300, 0}, 1000000);
+    struct Case {
+        const char* how;
+        Vec3 from;   // one step of 30 units from where it is freed
+        Vec3 freedAt;
+    };
+    const Case cases[] = {
+        {"stopped by a monster", target.position - Vec3{0, 40, 0}, HeroBullet::kPark},
+        {"flown past the parking row", {500, HeroGun::kFreeY - 20, 0}, {500, HeroGun::kFreeY + 10, 0}},
+    };
+    ObjectPool& stock = gun0().Frontbulletstock;
+    const auto firedFrom = [&](Vec3 posi) -> Object* {
+        for (const ObjRef& b : stock)
+            if (b->position == posi) return b.get();
+        return nullptr;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        gun0().FrontFindBullet(0, {0, 1500}, c.from);
+        Object* first = firedFrom(c.from);
+        ASSERT_NE(first, nullptr);
+        frames(1);
+        ASSERT_EQ(first->position, c.freedAt);
+        const size_t size = stock.size();
+        const Vec3 elsewhere{-300, -200, 0};
+        gun0().FrontFindBullet(0, {0, 1500}, elsewhere);
+        EXPECT_EQ(firedFrom(elsewhere), first);
+        EXPECT_EQ(stock.size(), size);
+        frames(50);   // off the field again
+    }
 }
 
 }  // namespace

@@ -164,6 +164,8 @@ TEST_F(Shooting, AShotTakesTheFirstFreeBulletOfItsPool) {
         for (const ObjRef& b : gun.Frontbulletstock) b->position = {0, 0, 0};
         gun.Frontbulletstock[1]->position = c.second;
         gun.Frontbulletstock[2]->position = third;
+        // Moved by hand, not by a step: the stock hears of it as it would from the bullets.
+        for (const ObjRef& b : gun.Frontbulletstock) gun.Frontbulletstock.release(*b);
         qb::testing::game().progress.frontShots[size_t(c.hero)] = c.hero == 0 ? 1 : 0;
         const size_t size = gun.Frontbulletstock.size();
         if (c.hero == 0) {

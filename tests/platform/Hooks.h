@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Widgets.h"
 #include "platform/World.h"
 
 namespace qb::testing {
@@ -31,6 +32,16 @@ private:
         if (f) f(*this);
     }
 };
+
+// A named 200 x 100 button centred at `at`, as the screens under test place theirs.
+inline Button& addButton(World& w, const char* name, Vec2 at, Object* parent = nullptr) {
+    Object& o = w.create(name, parent);
+    o.position = {at.x, at.y};
+    Button& b = o.add<Button>();
+    b.name = name;
+    b.size = {200, 100};
+    return b;
+}
 
 inline void runFrames(World& w, int frames, double fps = 30) {
     for (int i = 0; i < frames; ++i) w.frame(1.0 / fps);

@@ -10,14 +10,7 @@ struct Screen {
     World w;
     int clicks = 0;
 
-    Button& button(const char* name, Vec2 at, Object* parent = nullptr) {
-        Object& o = w.create(name, parent);
-        o.position = {at.x, at.y};
-        Button& b = o.add<Button>();
-        b.name = name;
-        b.size = {200, 100};
-        return b;
-    }
+    Button& button(const char* name, Vec2 at, Object* parent = nullptr) { return addButton(w, name, at, parent); }
     void down(Vec2 p) { w.input().pointerDown(p); }
     void up(Vec2 p) { w.input().pointerUp(p); }
     void frame() { w.frame(1.0 / 30); }

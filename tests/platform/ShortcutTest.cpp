@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Hooks.h"
 #include "platform/Keys.h"
 #include "platform/PressedLook.h"
 #include "platform/Widgets.h"
@@ -17,11 +18,7 @@ struct Screen {
     std::vector<std::string> clicks;
 
     Button& button(const char* name, Vec2 at, Object* parent = nullptr) {
-        Object& o = w.create(name, parent);
-        o.position = {at.x, at.y};
-        Button& b = o.add<Button>();
-        b.name = name;
-        b.size = {200, 100};
+        Button& b = addButton(w, name, at, parent);
         b.onClick = [this, name] { clicks.push_back(name); };
         return b;
     }

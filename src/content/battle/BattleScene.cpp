@@ -116,10 +116,17 @@ void linkHeroes(World& w, RunManager& gm) {
     gm.TotchButtonObj = ObjRef(w.find("GameManager.TotchButtonObj"));
 }
 
+// A phase-10 boss fight with its waves peaks at about 350 live objects: room for three times
+// that keeps a battle frame off the heap.
+constexpr size_t kBattleObjects = 1024;
+
 void buildBattle(World& w) {
+    w.reserveObjects(kBattleObjects);
+    session(w).battle.reserve(kBattleObjects);
     buildPersistentServices(w);
     allowContacts(w);
     Object& battle = w.create("GameManager.BattleCanvas");
+    battle.reserveChildren(kBattleObjects);
     Object& ui = w.create("GameManager.UICanvas");
     buildBackground(w, battle);
 

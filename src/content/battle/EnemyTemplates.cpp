@@ -20,13 +20,10 @@
 #include "effects/HitEffect.h"
 #include "effects/HitEffectManager.h"
 #include "enemies/MonsterAction.h"
-#include "enemies/MonsterHP.h"
+#include "enemies/Health.h"
 #include "enemies/MoveOnly.h"
 #include "enemies/ObjectAnimation.h"
 #include "enemies/ObjectDirectAttack.h"
-#include "enemies/ObjectHP.h"
-#include "enemies/ObjectMove.h"
-#include "enemies/SummonMonsterHP.h"
 #include "effects/SummonEffectAnimation.h"
 #include "platform/Physics.h"
 #include "platform/World.h"
@@ -227,14 +224,8 @@ void registerMonster(World& w, const MonsterKind& m) {
         auto& action = o.add<MonsterAction>();
         action.ActionNumber = m.action;
         action.Bullet = w.findTemplate(m.bullet);
-        if (m.summoned) {
-            o.add<SummonMonsterHP>().slider = addGauge(w, o, size, kMonsterGauge);
-            return o;
-        }
-        auto& hp = o.add<MonsterHP>();
-        hp.isMimic = m.mimic;
-        if (m.mimic) hp.loot = MonsterHP::kMimicLoot;
-        hp.slider = addGauge(w, o, size, kMonsterGauge);
+        const HealthKind& kind = m.summoned ? Health::kSummoned : m.mimic ? Health::kMimic : Health::kMonster;
+        o.add<Health>(kind).slider = addGauge(w, o, size, kMonsterGauge);
         return o;
     });
 }
@@ -247,13 +238,11 @@ void registerBoss(World& w, const BossKind& b) {
         const Vec2 size = spriteSize(w, b.sprite, {400, 400});
         animate(w, o, addPicture(w, o, b.sprite), b.sprite, kBossFrameTime);
         addTrigger(o, size * 0.8f, kLayerMonster);
-        auto& hp = o.add<MonsterHP>();
-        hp.isBoss = true;
-        hp.loot = MonsterHP::kBossLoot;
+        auto& hp = o.add<Health>(Health::kBoss);
         hp.slider = addGauge(w, o, size, kBossGauge);
         auto& boss = o.add<Behaviour>();
         for (const char* bullet : b.bullets) boss.BossBullet.push_back(w.findTemplate(bullet));
-        boss.monsterHP = Ref<MonsterHP>(hp);
+        boss.monsterHP = Ref<Health>(hp);
         return o;
     });
 }
@@ -301,7 +290,7 @@ void registerChests(World& w) {
             o.setTag("Tresure");
             auto& picture = addPicture(w, o, prefix + "0");
             addTrigger(o, spriteSize(w, (prefix + "0").c_str(), {100, 100}) * 0.8f, kLayerMonster);
-            auto& chest = o.add<ObjectHP>();
+            auto& chest = o.add<Health>(Health::kChest);
             chest.isBossTresure = k == 1;
             chest.image = Ref<Picture>(picture);
             RecycledVector<Sprite> opening = frames(w, prefix, 4);
@@ -320,7 +309,7 @@ void registerFieldObjects(World& w) {
         Picture& picture = addPicture(w, o, kThornSprite);
         animate(w, o, picture, kThornSprite, kCreatureFrameTime);
         addTrigger(o, spriteSize(w, kThornSprite, {120, 120}) * 0.8f, kLayerMonster);
-        o.add<ObjectMove>().image = Ref<Picture>(picture);
+        o.add<Health>(Health::kStandingChest).image = Ref<Picture>(picture);
         o.add<ObjectDirectAttack>();
         return o;
     });

@@ -36,6 +36,9 @@ constexpr Color kPlaceInk[] = {Color::rgb(0xf0c060), Color::rgb(0xd8dce8), Color
 
 constexpr float kEmptyY = 43, kEmptySize = 60;   // between two stripes
 constexpr float kButtonsY = -590;
+// Between the last row and the foot's buttons.
+constexpr Vec2 kReplayAt{0, -484}, kReplaySize{216, 96};   // "button_small"
+constexpr float kReplayCaptionSize = 36;
 
 std::string indexed(const char* name, size_t i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
 
@@ -122,6 +125,13 @@ Object& buildBoardWindow(World& w, Object* parent) {
                                                    handler(board, &BoardWindow::ShareResult));
     share.scale = {0, 0, 0};
     board.ShareButton = ObjRef(share);
+    Object& replay = addButton(w, frame, "BoardWindow.ReplayBest", kReplayAt, kReplaySize,
+                               handler(board, &BoardWindow::ReplayBest));
+    addPicture(w, replay, "button_small", kReplaySize);
+    addLabel(w, replay, "BoardWindow.ReplayBest.Caption", text(w, "Boards.ReplayBest"), {0, 4}, kReplayCaptionSize,
+             kCaption);
+    replay.scale = {0, 0, 0};
+    board.ReplayButton = ObjRef(replay);
     return overlay;
 }
 

@@ -25,6 +25,7 @@ constexpr Text kTexts[] = {
     {"Boards.Empty", "まだ記録がありません", "No scores yet"},
     {"Boards.Close", "閉じる", "Close"},
     {"Boards.Share", "シェア", "Share"},
+    {"Boards.ReplayBest", "リプレイ", "Replay"},
     {"Review.Title", "楽しんでいますか？", "Enjoying the game?"},
     {"Review.Line1", "ストアでの評価をいただけると", "A rating in the store"},
     {"Review.Line2", "開発の励みになります", "would help us a lot."},

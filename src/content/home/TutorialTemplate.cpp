@@ -39,6 +39,8 @@ void registerTutorialTemplate(World& world) {
                                     "Tutorial.Next", handler(tutorial, &Tutorial::NextButton));
         Object& end = addKeyButton(w, frame, "Tutrial.EndButton", {0, kButtonY}, "button_rect", {420, 130},
                                    "Tutorial.End", handler(tutorial, &Tutorial::EndButton));
+        // Enter turns the page as a tap does, so a keyboard player is never held by a tutorial.
+        for (Object* b : {&next, &end}) b->get<Button>()->answer(Action::Confirm);
         tutorial.Button = {ObjRef(next), ObjRef(end)};
         end.scale = {0, 0, 0};
         return root;

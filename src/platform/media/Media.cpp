@@ -1,9 +1,9 @@
 #include "platform/media/Media.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <system_error>
+
+#include "platform/media/RuntimeLibrary.h"
 
 namespace qb {
 
@@ -31,19 +31,13 @@ const MediaBackends* loadMedia(std::string& error) {
     return nullptr;
 }
 
+// Never closed: SDL_mixer's and FluidSynth's threads and fontconfig's caches outlive any one user.
 const MediaBackends* loadMediaFrom(const std::string& path, std::string& error) {
-    // Lazy: of the libraries' thousands of functions the game calls a few dozen. Never closed:
-    // SDL_mixer's and FluidSynth's threads and fontconfig's caches outlive any one user.
-    void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    if (!module) {
-        error = std::string("sound and text libraries not found: ") + dlerror();
-        return nullptr;
-    }
-    using Entry = const MediaBackends* (*)();
-    auto entry = reinterpret_cast<Entry>(dlsym(module, kMediaEntry));
-    if (!entry) {
-        error = "sound and text libraries not found: " + path + " has no " + kMediaEntry;
-        dlclose(module);
+    RuntimeLibrary module;
+    const MediaBackends* (*entry)() = nullptr;
+    std::string why;
+    if (!module.open(path.c_str(), why) || !module.bind(entry, kMediaEntry, why)) {
+        error = "sound and text libraries not found: " + why;
         return nullptr;
     }
     return entry();

@@ -100,6 +100,8 @@ void runFrames(World& world, SDL_Window* window, Renderer& renderer, const Windo
     PointerFeed pointer;
     KeyFeed keys;
     Uint64 last = SDL_GetPerformanceCounter();
+    Input unheard;   // where the player's input goes while a replay plays its own
+    Input& input = o.playerInput ? world.input() : unheard;
     while (true) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
@@ -107,12 +109,15 @@ void runFrames(World& world, SDL_Window* window, Renderer& renderer, const Windo
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) return keepPlace(window, o.placeFile);
-            if (e.type == SDL_WINDOWEVENT) feedWindowEvent(window, e.window, world.input());
-            if (!pointer.handle(e, box, world.input())) keys.handle(e, world.input());
+            if (e.type == SDL_WINDOWEVENT) feedWindowEvent(window, e.window, input);
+            if (!pointer.handle(e, box, input)) keys.handle(e, input);
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        world.frame(std::min(double(now - last) / ticks, kLongestFrame));
+        double dt = std::min(double(now - last) / ticks, kLongestFrame);
+        if (o.beforeFrame) dt = o.beforeFrame(dt);
+        world.frame(dt);
         last = now;
+        if (o.afterFrame && !o.afterFrame()) return keepPlace(window, o.placeFile);
         world.draw(renderer);
         double spent = double(SDL_GetPerformanceCounter() - now) / ticks;
         if (spent < frameTime) SDL_Delay(Uint32((frameTime - spent) * 1000));

@@ -17,6 +17,12 @@ struct WindowedOptions {
     // the save store, register content and load the first scene, so that clips and music given
     // at start-up reach the real sound device.
     std::function<void(World&)> start;
+    // Around each frame: `beforeFrame` is given the frame's measured length and returns the length
+    // to run it with (a recording keeps it, a replay gives its own); `afterFrame` returns false to
+    // close the window (a replay that has ended).
+    std::function<double(double seconds)> beforeFrame;
+    std::function<bool()> afterFrame;
+    bool playerInput = true;   // false: the player's input is not fed to the world (a replay's is)
 };
 
 // Plays `world` in a resizable portrait window until it is closed: mouse, touch, keys and game

@@ -54,33 +54,50 @@ void tramplePageTwo(StoreFile& f) {
     writeFile(f.path, bytes);
 }
 
-class DamagedStore : public StoreFile, public ::testing::WithParamInterface<Damage> {};
+// A store opened over something that is not a healthy save file.
+class ReplacedStore : public StoreFile {
+protected:
+    // The store must start, having moved what stood at its path aside to exactly one place.
+    void openMovingAside() {
+        ::testing::internal::CaptureStderr();
+        store = SqliteStore::open(path);
+        err = ::testing::internal::GetCapturedStderr();
+        ASSERT_NE(store, nullptr) << err;
+        const auto found = movedAside(dir);
+        ASSERT_EQ(found.size(), 1u) << err;
+        aside = found[0];
+    }
+    // The fresh store in its place keeps a save across a reopening.
+    void expectFreshStoreKeepsSaves() {
+        ASSERT_TRUE(store->saveInt("Havecoin", 12));
+        store.reset();
+        EXPECT_EQ(open()->loadInt("Havecoin", 0), 12);
+    }
+
+    std::unique_ptr<SqliteStore> store;
+    std::string err;   // what the store said while opening
+    fs::path aside;
+};
+
+class DamagedStore : public ReplacedStore, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedStore, IsMovedAsideWithItsSideFilesAndDefaultsLoad) {
     GetParam().make(*this);
     const std::string damaged = readFile(path);
     // Side files as a crash could leave them; their bytes must survive the move.
     for (const char* side : kSides) writeFile(path + side, std::string("side file ") + side);
+    ASSERT_NO_FATAL_FAILURE(openMovingAside());
 
-    ::testing::internal::CaptureStderr();
-    auto s = SqliteStore::open(path);
-    std::string err = ::testing::internal::GetCapturedStderr();
-    ASSERT_NE(s, nullptr) << err;
-
-    auto aside = movedAside(dir);
-    ASSERT_EQ(aside.size(), 1u) << err;
-    EXPECT_EQ(readFile(aside[0].string()), damaged);
+    EXPECT_EQ(readFile(aside.string()), damaged);
     for (const char* side : kSides) {
-        EXPECT_EQ(readFile(aside[0].string() + side), std::string("side file ") + side) << side;
+        EXPECT_EQ(readFile(aside.string() + side), std::string("side file ") + side) << side;
     }
     EXPECT_NE(err.find("damaged"), std::string::npos) << err;
-    EXPECT_NE(err.find(aside[0].string()), std::string::npos) << "the message names where it went: " << err;
+    EXPECT_NE(err.find(aside.string()), std::string::npos) << "the message names where it went: " << err;
 
-    EXPECT_EQ(s->loadInt("k3", -1), -1);
-    EXPECT_EQ(s->loadIntArray("FrontATK", {1, 1}), (std::vector<int>{1, 1}));
-    ASSERT_TRUE(s->saveInt("Havecoin", 12));
-    s.reset();
-    EXPECT_EQ(open()->loadInt("Havecoin", 0), 12);
+    EXPECT_EQ(store->loadInt("k3", -1), -1);
+    EXPECT_EQ(store->loadIntArray("FrontATK", {1, 1}), (std::vector<int>{1, 1}));
+    expectFreshStoreKeepsSaves();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,28 +116,20 @@ struct Stand {
 };
 void PrintTo(const Stand& s, std::ostream* os) { *os << s.what; }
 
-class NotAFile : public StoreFile, public ::testing::WithParamInterface<Stand> {};
+class NotAFile : public ReplacedStore, public ::testing::WithParamInterface<Stand> {};
 
 // Whatever stands where the file should be is renamed, not followed or removed.
 TEST_P(NotAFile, IsMovedAsideAndAFreshStoreStarts) {
     GetParam().make(*this);
-    ::testing::internal::CaptureStderr();
-    auto s = SqliteStore::open(path);
-    std::string err = ::testing::internal::GetCapturedStderr();
-    ASSERT_NE(s, nullptr) << err;
+    ASSERT_NO_FATAL_FAILURE(openMovingAside());
 
-    auto aside = movedAside(dir);
-    ASSERT_EQ(aside.size(), 1u) << err;
     EXPECT_NE(err.find(std::string("is ") + GetParam().what + ", not a save file"), std::string::npos) << err;
-    EXPECT_NE(err.find(aside[0].string()), std::string::npos) << err;
+    EXPECT_NE(err.find(aside.string()), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(dir / "nowhere")) << "the link's target was created";
-    if (fs::is_directory(aside[0])) {
-        EXPECT_EQ(readFile((aside[0] / "keep.txt").string()), "kept");
+    if (fs::is_directory(aside)) {
+        EXPECT_EQ(readFile((aside / "keep.txt").string()), "kept");
     }
-
-    ASSERT_TRUE(s->saveInt("Havecoin", 12));
-    s.reset();
-    EXPECT_EQ(open()->loadInt("Havecoin", 0), 12);
+    expectFreshStoreKeepsSaves();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/Sound.h"
+
+namespace qb {
+
+// WebAudio: each effect clip a buffer of its PCM; each music track a looping buffer rendered
+// once from its MIDI notes with simple waves (square, triangle, sawtooth, noise for the drums),
+// as the browser has no General MIDI synthesizer. The page starts sound on its first tap or key.
+class WebSound final : public SoundSystem {
+public:
+    void setClip(SoundKind kind, int index, const Pcm& pcm) override;
+    void setTrack(int index, const MidiTrack& track) override;
+    int currentMusic() const override { return music_; }
+    void setMusicVolume(float v) override;
+    float musicVolume() const override { return musicVolume_; }
+    void setEffectVolume(float v) override;
+    float effectVolume() const override { return effectVolume_; }
+    void pauseMusic(bool paused) override;
+
+protected:
+    void doPlayEffect(SoundKind kind, int index) override;
+    void doPlayMusic(int index) override;
+
+private:
+    int music_ = -1;
+    float musicVolume_ = 1, effectVolume_ = 1;
+};
+
+}  // namespace qb
