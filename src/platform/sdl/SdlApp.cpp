@@ -157,7 +157,7 @@ int runWindowed(World& world, const WindowedOptions& o) {
         std::unique_ptr<SdlRenderer> renderer = SdlRenderer::create(window, world.sprites(), nullptr);
         if (renderer) {
             // The window shows the canvas at once, before the sound and text libraries load and
-            // fonts, sound and content take their time.
+            // the content is made.
             renderer->beginFrame(Color::rgb(0x000000));
             renderer->endFrame();
             text = std::make_unique<BackgroundText>("texts will not be drawn");
