@@ -20,8 +20,8 @@
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
 #include "platform/World.h"
+#include "platform/media/SdlText.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/SdlText.h"
 #include "platform/store/SqliteStore.h"
 #include "support/Game.h"
 

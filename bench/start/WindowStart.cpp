@@ -1,6 +1,6 @@
 // The game's windowed start at a fixed window size (621 x 1344, testsprite2's in the draw
 // comparison), for bench/start/first_frame.py to time to its first presented frame: the same
-// steps as the game's main (save store, world, content, the title scene, the window's loop).
+// steps as the game's main (world, the window's loop, then save store, content and the title scene).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,14 +18,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     qb::SystemClock clock;
-    auto store = qb::openStoreOrMemory(qb::app::storePath(argv[1]));
+    std::unique_ptr<qb::KeyValueStore> store;
     qb::World world(1);
-    world.platform().store = store.get();
     world.platform().clock = &clock;
     qb::WindowedOptions w;
     w.width = 621;
     w.height = 1344;
-    w.start = [](qb::World& started) {
+    w.start = [&store, argv](qb::World& started) {
+        store = qb::openStoreOrMemory(qb::app::storePath(argv[1]));
+        started.platform().store = store.get();
         qb::content::registerContent(started);
         started.loadSceneNow("Title");
     };

@@ -9,7 +9,7 @@
 #include "content/Content.h"
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/RecordingSound.h"
-#include "platform/sdl/SdlText.h"
+#include "platform/media/BackgroundText.h"
 #include "replay/LocalZone.h"
 #include "replay/Recorder.h"
 #include "replay/ReplayArchive.h"
@@ -36,7 +36,8 @@ Session::Session(const Options& o, std::unique_ptr<KeyValueStore> store, DateTim
     : fps_(o.fps),
       clock_(start),
       store_(std::move(store)),
-      text_(SdlText::create()),
+      // Screenshots draw their texts with the window's fonts, loaded while the content is made.
+      text_(std::make_unique<BackgroundText>("pictures will show no texts")),
       world_(o.seedGiven ? o.seed : 1) {
     std::unique_ptr<Mixdown> mixdown;
     if (o.wav) mixdown = Mixdown::create(*o.wav, soundFileError_);

@@ -83,9 +83,9 @@ private:
 int playInWindow(const Options& o) {
     SystemClock system;
     ManualClock clock(system.utcNow());
-    auto store = openSaveStore(o.dataDir);
+    // Opened once the window shows its first frame: a new store's first writes wait for the disk.
+    std::unique_ptr<KeyValueStore> store;
     World world(o.seedGiven ? o.seed : uint64_t(clock.utcNow().ms));
-    world.platform().store = store.get();
     world.platform().clock = &clock;
     world.platform().dataFolder = dataFolder(o.dataDir);
     if (o.verbose) world.platform().debugLog = &std::cerr;
@@ -96,11 +96,13 @@ int playInWindow(const Options& o) {
     start.fps = uint32_t(w.fps);
     start.clockStartMs = clock.utcNow().ms;
     start.utcOffsetMinutes = replay::utcOffsetMinutes(clock.utcNow());
-    start.saved = SaveLoad::Snapshot(store.get(), clock.utcNow());
     std::unique_ptr<replay::Recorder> recorder;
     std::unique_ptr<replay::ReplayArchive> archive;
     ReplayWindows replays(o);
     w.start = [&](World& started) {
+        store = openSaveStore(o.dataDir);
+        started.platform().store = store.get();
+        start.saved = SaveLoad::Snapshot(store.get(), clock.utcNow());
         replays.offer(started.services());
         startGame(started);
         recorder = std::make_unique<replay::Recorder>(started, std::move(start));

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/SoundFont.h"
+#include "platform/media/Media.h"
 
 namespace qb {
 namespace {
@@ -20,7 +21,8 @@ std::unique_ptr<Mixdown> Mixdown::create(const std::string& wavPath, std::string
     std::unique_ptr<Mixdown> m(new Mixdown);
     m->wav_ = std::move(wav);
     std::string why;
-    if (auto font = findSoundFont(why)) m->synth_ = MidiSynth::create(*font, kPcmRate, why);
+    if (auto font = findSoundFont(why))
+        if (const MediaBackends* media = loadMedia(why)) m->synth_ = media->openSynth(*font, kPcmRate, why);
     if (!m->synth_) std::cerr << noMusicMessage(why) << "\n";
     return m;
 }

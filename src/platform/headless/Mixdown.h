@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "platform/Sound.h"
-#include "platform/headless/MidiSynth.h"
 #include "platform/headless/WavFile.h"
+#include "platform/media/MidiSynth.h"
 
 namespace qb {
 
 // What a run would have sounded like in the window, written to a WAV file: the music through
-// FluidSynth and the effects on the same channel groups the window mixes them on, each at its
-// source's volume. Without a sound font it says so once and writes the effects alone.
+// FluidSynth (the media module's) and the effects on the same channel groups the window mixes
+// them on, each at its source's volume. Without a sound font or the module it says so once and
+// writes the effects alone.
 class Mixdown {
 public:
     // Null with `error` set when the file cannot be written.

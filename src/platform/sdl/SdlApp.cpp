@@ -4,16 +4,18 @@
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/World.h"
+#include "platform/headless/RecordingSound.h"
+#include "platform/media/BackgroundText.h"
+#include "platform/media/Media.h"
 #include "platform/sdl/KeyFeed.h"
 #include "platform/sdl/PointerFeed.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlServices.h"
-#include "platform/sdl/SdlSound.h"
-#include "platform/sdl/SdlText.h"
 #include "platform/sdl/WindowPlace.h"
 
 namespace qb {
@@ -151,18 +153,23 @@ int runWindowed(World& world, const WindowedOptions& o) {
     SDL_SetWindowMinimumSize(window, WindowPlace::kMinWidth, WindowPlace::kMinHeight);
     int code = 1;
     {
-        std::unique_ptr<SdlText> text;
+        std::unique_ptr<BackgroundText> text;
         std::unique_ptr<SdlRenderer> renderer = SdlRenderer::create(window, world.sprites(), nullptr);
         if (renderer) {
-            // The window shows the canvas at once, before fonts, sound and content take their time.
+            // The window shows the canvas at once, before the sound and text libraries load and
+            // the content is made.
             renderer->beginFrame(Color::rgb(0x000000));
             renderer->endFrame();
-            text = SdlText::create();
+            text = std::make_unique<BackgroundText>("texts will not be drawn");
             renderer->setText(text.get());
-            SdlSound sound;
+            std::string why;
+            const MediaBackends* media = loadMedia(why);
+            if (!media) std::cerr << "quellbarrow: " << why << "; running without sound\n";
+            std::unique_ptr<SoundSystem> sound =
+                media ? media->openSound() : std::unique_ptr<SoundSystem>(std::make_unique<RecordingSound>());
             SdlServices services;
             World::Platform saved = world.platform();
-            world.platform().sound = &sound;
+            world.platform().sound = sound.get();
             world.platform().renderer = renderer.get();
             world.platform().services = &services;
             if (o.start) o.start(world);

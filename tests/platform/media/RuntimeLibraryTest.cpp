@@ -1,4 +1,4 @@
-#include "platform/sdl/RuntimeLibrary.h"
+#include "platform/media/RuntimeLibrary.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlSound.h"
+#include "platform/media/SdlSound.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>

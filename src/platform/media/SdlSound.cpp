@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlSound.h"
+#include "platform/media/SdlSound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,36 +10,9 @@
 #include <iostream>
 
 #include "platform/SoundFont.h"
-#include "platform/sdl/RuntimeLibrary.h"
 
 namespace qb {
 namespace {
-
-// SDL_mixer is opened when the sound starts, after the window's first frame. Each of its
-// functions used here is a pointer of the same name in this namespace, found in the library
-// then; it hides the library's own declaration, so nothing here links against it.
-#define QB_MIXER_FUNCTIONS(X)                                                                        \
-    X(Mix_AllocateChannels) X(Mix_CloseAudio) X(Mix_FreeChunk) X(Mix_FreeMusic) X(Mix_GetChunk)     \
-    X(Mix_GroupAvailable) X(Mix_GroupChannels) X(Mix_GroupOldest) X(Mix_HaltChannel)               \
-    X(Mix_HaltMusic) X(Mix_Init) X(Mix_LoadMUSType_RW) X(Mix_OpenAudio) X(Mix_PauseMusic)          \
-    X(Mix_PlayChannel) X(Mix_PlayMusic) X(Mix_QuerySpec) X(Mix_QuickLoad_RAW) X(Mix_Quit)     \
-    X(Mix_ResumeMusic) X(Mix_SetSoundFonts) X(Mix_Volume) X(Mix_VolumeMusic)
-#define QB_POINTER(f) decltype(&::f) f = nullptr;
-QB_MIXER_FUNCTIONS(QB_POINTER)
-#undef QB_POINTER
-
-// Once a process: true when every function was found; `why` says what was missing.
-bool openMixer(std::string& why) {
-    static std::string failure;
-    static const bool opened = [] {
-        static RuntimeLibrary mixer;
-#define QB_BIND(f) &&mixer.bind(f, #f, failure)
-        return mixer.open("libSDL2_mixer-2.0.so.0", failure) QB_MIXER_FUNCTIONS(QB_BIND);
-#undef QB_BIND
-    }();
-    why = failure;
-    return opened;
-}
 
 int mixVolume(float v) { return int(std::lround(v * MIX_MAX_VOLUME)); }
 
@@ -52,10 +25,6 @@ void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 SdlSound::SdlSound() {
     snd_lib_error_set_handler(quietAlsa);
-    if (std::string why; !openMixer(why)) {
-        std::cerr << "quellbarrow: no sound: " << why << " (install libsdl2-mixer-2.0-0), running without sound\n";
-        return;
-    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::cerr << "quellbarrow: no audio (" << SDL_GetError() << "), running without sound\n";
         return;

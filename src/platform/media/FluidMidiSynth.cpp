@@ -1,11 +1,11 @@
-#include "platform/headless/MidiSynth.h"
+#include "platform/media/FluidMidiSynth.h"
 
 #include <fluidsynth.h>
 
 namespace qb {
 
-std::unique_ptr<MidiSynth> MidiSynth::create(const std::string& soundFont, int rate, std::string& error) {
-    std::unique_ptr<MidiSynth> m(new MidiSynth);
+std::unique_ptr<FluidMidiSynth> FluidMidiSynth::create(const std::string& soundFont, int rate, std::string& error) {
+    std::unique_ptr<FluidMidiSynth> m(new FluidMidiSynth);
     m->settings_ = new_fluid_settings();
     if (m->settings_) fluid_settings_setnum(m->settings_, "synth.sample-rate", rate);
     m->synth_ = m->settings_ ? new_fluid_synth(m->settings_) : nullptr;
@@ -20,13 +20,13 @@ std::unique_ptr<MidiSynth> MidiSynth::create(const std::string& soundFont, int r
     return m;
 }
 
-MidiSynth::~MidiSynth() {
+FluidMidiSynth::~FluidMidiSynth() {
     dropPlayer();
     if (synth_) delete_fluid_synth(synth_);
     if (settings_) delete_fluid_settings(settings_);
 }
 
-void MidiSynth::dropPlayer() {
+void FluidMidiSynth::dropPlayer() {
     if (!player_) return;
     fluid_player_stop(player_);
     delete_fluid_player(player_);
@@ -34,7 +34,7 @@ void MidiSynth::dropPlayer() {
 }
 
 // The window gives every track its own synthesizer, so a new track starts on a quiet one.
-void MidiSynth::play(const std::vector<uint8_t>& midi) {
+void FluidMidiSynth::play(const std::vector<uint8_t>& midi) {
     dropPlayer();
     fluid_synth_system_reset(synth_);
     if (midi.empty()) return;
@@ -48,7 +48,7 @@ void MidiSynth::play(const std::vector<uint8_t>& midi) {
     fluid_player_play(player_);
 }
 
-void MidiSynth::pause(bool paused) {
+void FluidMidiSynth::pause(bool paused) {
     if (!player_) return;
     if (paused)
         fluid_player_stop(player_);
@@ -56,7 +56,7 @@ void MidiSynth::pause(bool paused) {
         fluid_player_play(player_);
 }
 
-void MidiSynth::renderInto(std::span<int32_t> mix, float gain) {
+void FluidMidiSynth::renderInto(std::span<int32_t> mix, float gain) {
     int frames = int(mix.size() / 2);
     block_.resize(mix.size());
     fluid_synth_set_gain(synth_, gain);

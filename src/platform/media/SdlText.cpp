@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlText.h"
+#include "platform/media/SdlText.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,41 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/RuntimeLibrary.h"
-
 namespace qb {
 namespace {
-
-// SDL_ttf and fontconfig are opened when the texts start, after the window's first frame. Each
-// of their functions used here is a pointer of the same name in this namespace, found in the
-// library then; it hides the library's own declaration, so nothing here links against them.
-#define QB_TTF_FUNCTIONS(X)                                                                          \
-    X(TTF_CloseFont) X(TTF_FontAscent) X(TTF_FontDescent) X(TTF_GlyphIsProvided32) X(TTF_Init)      \
-    X(TTF_OpenFont) X(TTF_Quit) X(TTF_RenderUTF8_Blended) X(TTF_SetFontSize)
-#define QB_FONTCONFIG_FUNCTIONS(X)                                                                   \
-    X(FcCharSetHasChar) X(FcConfigDestroy) X(FcConfigSubstitute) X(FcDefaultSubstitute)             \
-    X(FcFontMatch) X(FcInitLoadConfigAndFonts) X(FcNameParse) X(FcPatternDestroy)                   \
-    X(FcPatternGetCharSet) X(FcPatternGetString)
-#define QB_POINTER(f) decltype(&::f) f = nullptr;
-QB_TTF_FUNCTIONS(QB_POINTER)
-QB_FONTCONFIG_FUNCTIONS(QB_POINTER)
-#undef QB_POINTER
-
-// Once a process: true when every function was found; `why` says what was missing.
-bool openTextLibraries(std::string& why) {
-    static std::string failure;
-    static const bool opened = [] {
-        static RuntimeLibrary ttf, fontconfig;
-#define QB_BIND_TTF(f) &&ttf.bind(f, #f, failure)
-#define QB_BIND_FONTCONFIG(f) &&fontconfig.bind(f, #f, failure)
-        return ttf.open("libSDL2_ttf-2.0.so.0", failure) QB_TTF_FUNCTIONS(QB_BIND_TTF) &&
-               fontconfig.open("libfontconfig.so.1", failure) QB_FONTCONFIG_FUNCTIONS(QB_BIND_FONTCONFIG);
-#undef QB_BIND_TTF
-#undef QB_BIND_FONTCONFIG
-    }();
-    why = failure;
-    return opened;
-}
 
 struct FontWanted {
     const char* role;
@@ -130,10 +97,6 @@ struct SdlText::Fonts {
 };
 
 std::unique_ptr<SdlText> SdlText::create() {
-    if (std::string why; !openTextLibraries(why)) {
-        std::cerr << "quellbarrow: no texts: " << why << " (install libsdl2-ttf-2.0-0 and libfontconfig1)\n";
-        return nullptr;
-    }
     if (TTF_Init() != 0) {
         std::cerr << "quellbarrow: cannot start SDL_ttf: " << TTF_GetError() << "\n";
         return nullptr;

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlText.h"
+#include "platform/media/SdlText.h"
 
 #include <gtest/gtest.h>
 
