@@ -18,6 +18,14 @@ target_compile_definitions(qb_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOA
 target_compile_options(qb_sqlite PRIVATE -w)
 add_library(SQLite::SQLite3 ALIAS qb_sqlite)
 
+# -O2, not -Os: the -Os build of clang 14 plays a recorded run differently from the native build
+# (from the seventh second of stage 0: a summoning circle shows at the wrong place, a score popup
+# is made anew where the native build reuses one), which the stored replays catch; -O2 plays every one of them alike, at a
+# quarter more to download (gzipped). -O3 adds size and no speed: the page's time goes to the
+# canvas calls.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 # A sequence hands over to the next with a tail call (symmetric transfer), which clang 14 emits
 # for WebAssembly only with the tail-call feature; libc++ 14 has only the experimental coroutines.
 add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
