@@ -19,12 +19,15 @@ const check = (ok, what) => {
 
 const site = await servePage(buildDir, replaysDir);
 const browser = await launchChromium();
+// The stored replays were recorded in UTC (scripts/record-replays.sh), and the browser keeps
+// local dates in its own zone.
+const context = await browser.newContext({timezoneId: 'UTC'});
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
 // Loads ?replay=NAME and waits for the page to finish with it: its last progress report and
 // what it said on the console.
 async function replayInPage(name, seconds) {
-  const page = await browser.newPage();
+  const page = await context.newPage();
   const said = [];
   page.on('console', (m) => said.push({type: m.type(), text: m.text()}));
   page.on('pageerror', (e) => said.push({type: 'error', text: String(e)}));

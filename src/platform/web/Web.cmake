@@ -40,4 +40,8 @@ if(QB_WEB_TESTS)
   find_program(QB_NODE node REQUIRED)
   add_test(NAME web.PlaysARunByTouch
            COMMAND ${QB_NODE} ${PROJECT_SOURCE_DIR}/tests/web/play.mjs ${CMAKE_BINARY_DIR}/src/app/web ${CMAKE_BINARY_DIR})
+  # The native replays' summaries come from scripts/web-test.sh.
+  add_test(NAME web.StoredReplaysPlayBackAsNatively
+           COMMAND ${QB_NODE} ${PROJECT_SOURCE_DIR}/tests/web/replay.mjs ${CMAKE_BINARY_DIR}/src/app/web
+                   ${PROJECT_SOURCE_DIR}/tests/app/replays ${CMAKE_BINARY_DIR}/replays-native ${CMAKE_BINARY_DIR})
 endif()
