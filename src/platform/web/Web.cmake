@@ -18,11 +18,11 @@ target_compile_definitions(qb_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOA
 target_compile_options(qb_sqlite PRIVATE -w)
 add_library(SQLite::SQLite3 ALIAS qb_sqlite)
 
-# -O2, not -Os: the -Os build of clang 14 plays a recorded run differently from the native build
-# (from the seventh second of stage 0: a summoning circle shows at the wrong place, a score popup
-# is made anew where the native build reuses one), which the stored replays catch; -O2 plays every one of them alike, at a
-# quarter more to download (gzipped). -O3 adds size and no speed: the page's time goes to the
-# canvas calls.
+# -O2, not -Os: with clang 14 the -Os page plays every stored replay differently from the native
+# build from its eighth second (a summoning circle at the wrong place, a score popup made anew
+# where the native run reuses one), though a native -Os build of clang 14 plays them alike. -O2
+# plays all of them alike, at a quarter more to download gzipped; -O3 would add size for nothing,
+# the page's time going to the canvas calls.
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
