@@ -32,9 +32,8 @@ if [ ! -f "$sqlite_dir/$sqlite_tarball.ok" ]; then
 fi
 
 # QB_WERROR=ON fails the build on a warning in our code; QB_WEB_TESTS=ON adds the page's test to CTest.
-# Built for size: a third less to download than -O3, at the same frame time (the page's time goes
-# to the canvas calls).
-emcmake cmake -S . -B build-web -DQB_WEB=ON -DCMAKE_BUILD_TYPE=MinSizeRel -DQB_SQLITE_DIR="$sqlite_dir" \
+# Built at -O2 (src/platform/web/Web.cmake says why not for size).
+emcmake cmake -S . -B build-web -DQB_WEB=ON -DCMAKE_BUILD_TYPE=Release -DQB_SQLITE_DIR="$sqlite_dir" \
     -DQB_WERROR="${QB_WERROR:-OFF}" -DQB_WEB_TESTS="${QB_WEB_TESTS:-OFF}" >/dev/null
 cmake --build build-web -j8
 page=build-web/src/app/web

@@ -3,30 +3,12 @@
 #include <iostream>
 
 #include "app/DirectLines.h"
-#include "app/Limits.h"
 #include "app/Session.h"
-#include "platform/store/SqliteStore.h"
 #include "replay/LocalZone.h"
 #include "replay/Player.h"
 #include "replay/ReplayFile.h"
 
 namespace qb::app {
-
-static_assert(replay::kEarliestClockMs == kEarliestClock.ms && replay::kLatestClockMs == kLatestClock.ms,
-              "a replay starts wherever the driver's clock may");
-
-std::unique_ptr<KeyValueStore> storeFor(const replay::Recording& r, std::string& error) {
-    auto store = SqliteStore::openInMemory();
-    if (!store) {
-        error = "no store in memory to replay into";
-        return nullptr;
-    }
-    if (!SaveLoad::Restore(*store, r.saved)) {
-        error = "the recording's saved values do not fit the store: " + store->lastSaveError();
-        return nullptr;
-    }
-    return store;
-}
 
 int replayHeadless(const Options& o) {
     std::string error;

@@ -1,11 +1,9 @@
 #include "app/Session.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iostream>
 
 #include "app/DataFolder.h"
-#include "app/Probe.h"
 #include "content/Content.h"
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/RecordingSound.h"
@@ -13,7 +11,6 @@
 #include "replay/LocalZone.h"
 #include "replay/Recorder.h"
 #include "replay/ReplayArchive.h"
-#include "state/GameSession.h"
 #include "state/SaveLoad.h"
 
 namespace qb::app {
@@ -34,6 +31,7 @@ Session::Session(const Options& o, std::unique_ptr<KeyValueStore> store, DateTim
 
 Session::Session(const Options& o, std::unique_ptr<KeyValueStore> store, DateTime start, bool record)
     : fps_(o.fps),
+      tally_(o.fps),
       clock_(start),
       store_(std::move(store)),
       // Screenshots draw their texts with the window's fonts, loaded while the content is made.
@@ -78,8 +76,7 @@ void Session::frame(double dt) {
     if (renderer_->wantsFrame()) world_.draw(*renderer_);
     sound_->advance(dt);
     clock_.advance(dt);
-    ++frames_;
-    tally();
+    tally_.afterFrame(world_);
     if (recorder_) {
         recorder_->afterFrame();
         archive_->afterFrame(*recorder_);
@@ -100,45 +97,12 @@ void Session::keepReplay() {
 
 void Session::runSeconds(double s) { runFrames(std::lround(s * fps_)); }
 
-void Session::tally() {
-    const RunState& run = qb::session(world_).run;
-    bool battle = world_.sceneName() == "Battle";
-    if (battle) maxPhase_ = std::max(maxPhase_, run.phase);
-    bool result = battle && run.state == GameState::Clear;
-    if (result && !inResult_) {
-        ++runs_;
-        phases_.push_back(run.phase);
-        bestScore_ = std::max(bestScore_, run.score);
-        coins_ += run.coins;
-        kills_ += run.kills;
-    }
-    inResult_ = result;
-}
-
 bool Session::screenshot(const std::string& path, std::string& error) {
     if (renderer_->captureTo(path)) world_.draw(*renderer_);
     error = renderer_->captureError();
     return error.empty();
 }
 
-Json Session::summary() {
-    const RunState& run = qb::session(world_).run;
-    // A run still going counts with what it has so far.
-    bool live = world_.sceneName() == "Battle" && !inResult_;
-    Json phases = Json::array();
-    for (int p : phases_) phases.items.push_back(Json::num(p));
-    Json s = Json::object();
-    s.add("frames", Json::num(double(frames_)))
-        .add("seconds", Json::num(double(frames_) / fps_))
-        .add("runs", Json::num(runs_))
-        .add("score", Json::num(run.score))
-        .add("best_score", Json::num(std::max(bestScore_, live ? run.score : 0)))
-        .add("coins", Json::num(double(coins_ + (live ? run.coins : 0))))
-        .add("kills", Json::num(double(kills_ + (live ? run.kills : 0))))
-        .add("max_phase", Json::num(maxPhase_))
-        .add("phases", phases)
-        .add("pools", poolSizes());
-    return Json::object().add("summary", s);
-}
+Json Session::summary() { return tally_.summary(world_); }
 
 }  // namespace qb::app

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/Json.h"
 #include "app/Options.h"
+#include "app/RunTally.h"
 #include "platform/Clock.h"
 #include "platform/World.h"
 
@@ -59,9 +59,9 @@ public:
 
 private:
     Session(const Options& o, std::unique_ptr<KeyValueStore> store, DateTime start, bool record);
-    void tally();
 
     int fps_;
+    RunTally tally_;
     ManualClock clock_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<TextRasterizer> text_;
@@ -72,12 +72,6 @@ private:
     World world_;
     std::unique_ptr<replay::Recorder> recorder_;
     std::unique_ptr<replay::ReplayArchive> archive_;
-
-    uint64_t frames_ = 0;
-    int runs_ = 0, bestScore_ = 0, maxPhase_ = 0;
-    long coins_ = 0, kills_ = 0;
-    std::vector<int> phases_;
-    bool inResult_ = false;
 };
 
 }  // namespace qb::app

@@ -17,7 +17,7 @@ constexpr float kSummonSway = 5, kSummonSwayWidth = 50;   // summon i sways to 5
 constexpr float kSummonHalfWidth = 500;
 
 Vec2 turned(Vec2 v, float deg) {
-    const float a = deg * kDegToRad, c = std::cos(a), s = std::sin(a);
+    const float a = deg * kDegToRad, c = cosine(a), s = sine(a);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 

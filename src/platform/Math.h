@@ -7,6 +7,14 @@ namespace qb {
 constexpr float kRadToDeg = 57.29578f;
 constexpr float kDegToRad = 1.0f / kRadToDeg;
 
+// The game's sine, cosine and arctangent: the same bits on every C library. Float versions differ
+// in the last bit between libraries (glibc's and the browser build's), which a replay notices;
+// the double ones are within an ulp of the exact value on both, so rounded once to float they
+// agree.
+inline float sine(float a) { return float(std::sin(double(a))); }
+inline float cosine(float a) { return float(std::cos(double(a))); }
+inline float arcTangent(float y, float x) { return float(std::atan2(double(y), double(x))); }
+
 struct Vec2 {
     float x = 0, y = 0;
     constexpr Vec2() = default;
@@ -34,11 +42,11 @@ struct Vec3 {
 // The up direction (0, 1) turned counterclockwise by `deg` degrees.
 inline Vec2 upTurned(float deg) {
     float a = deg * kDegToRad;
-    return {-std::sin(a), std::cos(a)};
+    return {-sine(a), cosine(a)};
 }
 
 // Rotation of a picture drawn pointing along +y... plus a base, for a velocity (vx, vy).
-inline float headingRotation(float base, Vec2 v) { return base - kRadToDeg * std::atan2(v.x, v.y); }
+inline float headingRotation(float base, Vec2 v) { return base - kRadToDeg * arcTangent(v.x, v.y); }
 
 struct Color {
     uint8_t r = 255, g = 255, b = 255, a = 255;

@@ -82,7 +82,7 @@ Vec2 Object::toWorld(Vec2 p) const {
         if (o->rotation == 0) {
             p = {x + o->position.x, y + o->position.y};
         } else {
-            float a = o->rotation * kDegToRad, c = std::cos(a), s = std::sin(a);
+            float a = o->rotation * kDegToRad, c = cosine(a), s = sine(a);
             p = {x * c - y * s + o->position.x, x * s + y * c + o->position.y};
         }
         o = o->parent_;
@@ -94,7 +94,7 @@ Vec2 Object::toLocal(Vec2 w) const {
     // this object's own space: undo the parent chain from the root down, then this object
     Vec2 p = parent_ ? parent_->toLocal(w) : w;
     p = p - position.xy();
-    float a = -rotation * kDegToRad, c = std::cos(a), s = std::sin(a);
+    float a = -rotation * kDegToRad, c = cosine(a), s = sine(a);
     p = {p.x * c - p.y * s, p.x * s + p.y * c};
     float sx = mirror ? -scale.x : scale.x;
     return {sx != 0 ? p.x / sx : 0, scale.y != 0 ? p.y / scale.y : 0};

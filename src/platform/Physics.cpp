@@ -69,7 +69,7 @@ Physics::Box Physics::makeBox(Trigger* t) const {
     for (const Object* q = &t->object(); q; q = q->parent()) {
         c = {c.x * (q->mirror ? -q->scale.x : q->scale.x), c.y * q->scale.y};
         if (q->rotation != 0 && (c.x != 0 || c.y != 0)) {
-            float a = q->rotation * kDegToRad, cs = std::cos(a), sn = std::sin(a);
+            float a = q->rotation * kDegToRad, cs = cosine(a), sn = sine(a);
             c = {c.x * cs - c.y * sn, c.x * sn + c.y * cs};
         }
         c = {c.x + q->position.x, c.y + q->position.y};
@@ -82,8 +82,8 @@ Physics::Box Physics::makeBox(Trigger* t) const {
     b.cy = c.y;
     b.hx = std::abs(t->size.x * s.x) * 0.5f;
     b.hy = std::abs(t->size.y * s.y) * 0.5f;
-    b.cs = rot == 0 ? 1 : std::cos(rot);
-    b.sn = rot == 0 ? 0 : std::sin(rot);
+    b.cs = rot == 0 ? 1 : cosine(rot);
+    b.sn = rot == 0 ? 0 : sine(rot);
     float ex = std::abs(b.cs) * b.hx + std::abs(b.sn) * b.hy;
     float ey = std::abs(b.sn) * b.hx + std::abs(b.cs) * b.hy;
     b.minX = c.x - ex;

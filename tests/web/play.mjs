@@ -5,15 +5,13 @@
 //   node tests/web/play.mjs BUILD_DIR [OUT_DIR]
 // BUILD_DIR holds quellbarrow.html, .js and .wasm; the screenshots (web-battle.png, web-result.png,
 // web-home.png) and the figures (web-test.json) go to OUT_DIR (default BUILD_DIR).
-import {createServer} from 'node:http';
 import {readFileSync, statSync, writeFileSync} from 'node:fs';
-import {extname, join, resolve} from 'node:path';
+import {join, resolve} from 'node:path';
 import {gzipSync} from 'node:zlib';
-import {chromium} from 'playwright-core';
+import {launchChromium, servePage} from './page.mjs';
 
 const buildDir = resolve(process.argv[2] || 'build-web/src/app/web');
 const outDir = resolve(process.argv[3] || buildDir);
-const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 const failures = [];
 const check = (ok, what) => {
   if (!ok) failures.push(what);
@@ -21,32 +19,11 @@ const check = (ok, what) => {
 };
 
 // The page's files, with what each load downloaded.
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream'};
-let served = {};
-const server = createServer((req, res) => {
-  const name = new URL(req.url, 'http://page').pathname.replace(/^\/+/, '') || 'quellbarrow.html';
-  if (name.includes('..') || !types[extname(name)]) {
-    res.writeHead(404).end();
-    return;
-  }
-  let body;
-  try {
-    body = readFileSync(join(buildDir, name));
-  } catch {
-    res.writeHead(404).end();
-    return;
-  }
-  served[name] = body.length;
-  res.writeHead(200, {'Content-Type': types[extname(name)], 'Cache-Control': 'no-store'}).end(body);
-});
-await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-const address = `http://127.0.0.1:${server.address().port}/quellbarrow.html?seed=7`;
+const site = await servePage(buildDir);
+const server = site.server;
+const address = `${site.origin}/quellbarrow.html?seed=7`;
 
-const browser = await chromium.launch({
-  executablePath: chromiumPath,
-  headless: true,
-  args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader'],
-});
+const browser = await launchChromium();
 // A phone held upright: 390 x 844 CSS pixels, two device pixels each, touch only.
 const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
 const page = await context.newPage();
@@ -93,7 +70,7 @@ async function until(what, test, seconds) {
 }
 const coins = async () => JSON.parse(await probe('qb_value', 'PlayerStatus.Havecoin'));
 async function loadPage() {
-  served = {};
+  site.served = {};
   await page.goto(address);
   return until('the title or home screen', async () => ['Title', 'Home'].includes(await scene()), 60);
 }
@@ -128,10 +105,10 @@ async function canvasVariety() {
 
 const started = Date.now();
 await loadPage();
-check(Object.keys(served).sort().join(' ') === 'quellbarrow.html quellbarrow.js quellbarrow.wasm',
-      `the page loads its html, js and wasm (${Object.keys(served).join(', ')})`);
-const download = Object.entries(served).reduce((sum, [name, bytes]) => sum + bytes, 0);
-const downloadGzip = Object.keys(served).reduce((sum, name) => sum + gzipSync(readFileSync(join(buildDir, name))).length, 0);
+check(Object.keys(site.served).sort().join(' ') === 'quellbarrow.html quellbarrow.js quellbarrow.wasm',
+      `the page loads its html, js and wasm (${Object.keys(site.served).join(', ')})`);
+const download = Object.entries(site.served).reduce((sum, [name, bytes]) => sum + bytes, 0);
+const downloadGzip = Object.keys(site.served).reduce((sum, name) => sum + gzipSync(readFileSync(join(buildDir, name))).length, 0);
 const walletBefore = await coins();
 
 // The title's start, then on a fresh store the first battle (its tutorial pages first), else
@@ -239,7 +216,7 @@ const summary = {
   sweeps: dragged,
   download_bytes: download,
   download_gzip_bytes: downloadGzip,
-  files: Object.fromEntries(Object.keys(served).map((n) => [n, statSync(join(buildDir, n)).size])),
+  files: Object.fromEntries(Object.keys(site.served).map((n) => [n, statSync(join(buildDir, n)).size])),
   game_frame_ms: frameStats && {mean: +frameStats.mean.toFixed(2), p95: +frameStats.p95.toFixed(2), frames: frameStats.frames},
   animation_frame_ms: rafMs && +rafMs.toFixed(2),
 };

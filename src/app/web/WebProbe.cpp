@@ -16,6 +16,7 @@ namespace {
 struct Watched {
     World* world = nullptr;
     std::string answer;   // kept until the next call, for the page to read
+    std::string replay = "{}";
 };
 
 Watched& watched() {
@@ -38,6 +39,8 @@ const char* answer(std::string s) {
 
 void watchFromPage(World& world) { watched().world = &world; }
 
+void reportReplay(std::string json) { watched().replay = std::move(json); }
+
 }  // namespace qb::app
 
 using qb::app::answer;
@@ -45,7 +48,12 @@ using qb::app::watched;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* qb_scene() { return answer(watched().world->sceneName()); }
+EMSCRIPTEN_KEEPALIVE const char* qb_scene() {
+    return answer(watched().world ? watched().world->sceneName() : std::string());
+}
+
+// A replay's progress ("{}" when the page plays no replay), see app/web/WebReplay.h.
+EMSCRIPTEN_KEEPALIVE const char* qb_replay() { return watched().replay.c_str(); }
 
 // "x y" in canvas units, or "" when no such button is shown.
 EMSCRIPTEN_KEEPALIVE const char* qb_button(const char* name) {

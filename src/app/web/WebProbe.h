@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace qb {
 class World;
@@ -10,5 +11,8 @@ namespace qb::app {
 // shown, where an object stands and a published field's value (Module.ccall of qb_scene,
 // qb_button, qb_position, qb_value).
 void watchFromPage(World& world);
+
+// What qb_replay answers: a replay's progress as JSON, kept until the next report.
+void reportReplay(std::string json);
 
 }  // namespace qb::app

@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/Options.h"
 #include "app/web/WebProbe.h"
+#include "app/web/WebReplay.h"
 #include "content/Content.h"
 #include "platform/Clock.h"
 #include "platform/World.h"
@@ -18,7 +19,8 @@ constexpr const char* kDataFolder = "/quellbarrow";
 bool browserCanDo(const qb::app::Options& o) {
     if (o.headless || o.autoplay || o.homeBetweenRuns || o.stage != 0 || o.script || o.wav || o.clock ||
         !o.dataDir.empty() || o.fpsGiven) {
-        std::cerr << "quellbarrow: the page takes seed and verbose only (as ?seed=3&verbose)\n";
+        std::cerr << "quellbarrow: the page takes seed, verbose and replay only (as ?seed=3&verbose or "
+                     "?replay=run.qbr)\n";
         return false;
     }
     return true;
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!browserCanDo(*options)) return 2;
+    if (options->replay) return qb::app::replayInBrowser(*options->replay) ? 0 : 2;
     // The clock, like the game, lives as long as the page.
     auto* clock = new qb::SystemClock;
     auto world = std::make_unique<qb::World>(options->seedGiven ? options->seed : uint64_t(clock->utcNow().ms));

@@ -18,6 +18,14 @@ target_compile_definitions(qb_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOA
 target_compile_options(qb_sqlite PRIVATE -w)
 add_library(SQLite::SQLite3 ALIAS qb_sqlite)
 
+# -O2, not -Os: with clang 14 the -Os page plays every stored replay differently from the native
+# build from its eighth second (a summoning circle at the wrong place, a score popup made anew
+# where the native run reuses one), though a native -Os build of clang 14 plays them alike. -O2
+# plays all of them alike, at a quarter more to download gzipped; -O3 would add size for nothing,
+# the page's time going to the canvas calls.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 # A sequence hands over to the next with a tail call (symmetric transfer), which clang 14 emits
 # for WebAssembly only with the tail-call feature; libc++ 14 has only the experimental coroutines.
 add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
@@ -32,4 +40,8 @@ if(QB_WEB_TESTS)
   find_program(QB_NODE node REQUIRED)
   add_test(NAME web.PlaysARunByTouch
            COMMAND ${QB_NODE} ${PROJECT_SOURCE_DIR}/tests/web/play.mjs ${CMAKE_BINARY_DIR}/src/app/web ${CMAKE_BINARY_DIR})
+  # The native replays' summaries come from scripts/web-test.sh.
+  add_test(NAME web.StoredReplaysPlayBackAsNatively
+           COMMAND ${QB_NODE} ${PROJECT_SOURCE_DIR}/tests/web/replay.mjs ${CMAKE_BINARY_DIR}/src/app/web
+                   ${PROJECT_SOURCE_DIR}/tests/app/replays ${CMAKE_BINARY_DIR}/replays-native ${CMAKE_BINARY_DIR})
 endif()

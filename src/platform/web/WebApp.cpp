@@ -46,7 +46,8 @@ struct BrowserGame {
         : world(std::move(w)), options(std::move(o)), canvas(world->sprites(), text) {}
 
     void start() {
-        store = std::make_unique<SyncedStore>(options.openStore());
+        store = options.openStore();
+        if (!options.dataFolder.empty()) store = std::make_unique<SyncedStore>(std::move(store));
         World::Platform& p = world->platform();
         p.store = store.get();
         p.sound = &sound;
@@ -54,7 +55,7 @@ struct BrowserGame {
         p.services = &services;
         p.dataFolder = options.dataFolder;
         if (options.start) options.start(*world);
-        qbListen();
+        if (options.playerInput) qbListen();
         started = true;
         last = emscripten_get_now();
     }
@@ -77,22 +78,28 @@ struct BrowserGame {
 
     void frame() {
         if (!started) {
-            if (!qbStorageReady()) return;
+            if (!options.dataFolder.empty() && !qbStorageReady()) return;
             start();
         }
         const double now = emscripten_get_now();
-        feedInput();
-        world->frame(std::min((now - last) / 1000.0, kLongestFrame));
+        const double measured = std::min((now - last) / 1000.0, kLongestFrame);
         last = now;
+        if (options.playerInput) feedInput();
+        bool goOn = true;
+        do {
+            world->frame(options.beforeFrame ? options.beforeFrame(measured) : measured);
+            goOn = !options.afterFrame || options.afterFrame();
+        } while (goOn && options.busyMs > 0 && emscripten_get_now() - now < options.busyMs);
         world->draw(canvas);
         qbFrameDone(emscripten_get_now() - now);
+        if (!goOn) emscripten_cancel_main_loop();
     }
 };
 
 }  // namespace
 
 void runInBrowser(std::unique_ptr<World> world, BrowserOptions o) {
-    qbMountStorage(o.dataFolder.c_str());
+    if (!o.dataFolder.empty()) qbMountStorage(o.dataFolder.c_str());
     // The game lives as long as the page.
     auto* game = new BrowserGame(std::move(world), std::move(o));
     emscripten_set_main_loop_arg([](void* g) { static_cast<BrowserGame*>(g)->frame(); }, game, 0, 0);
