@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <cstring>
+#include <iostream>
 #include <string_view>
 #include <utility>
 
@@ -97,6 +98,22 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
     }
     return o;
+}
+
+std::optional<Options> commandLine(int argc, char** argv, int& exitCode) {
+    std::string error;
+    auto options = parseOptions(argc, argv, error);
+    if (!options) {
+        std::cerr << "quellbarrow: " << error << "\n";
+        exitCode = 2;
+        return std::nullopt;
+    }
+    if (options->help) {
+        std::cout << helpText();
+        exitCode = 0;
+        return std::nullopt;
+    }
+    return options;
 }
 
 std::string helpText() {

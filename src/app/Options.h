@@ -27,5 +27,8 @@ struct Options {
 // Reads the command line; on a bad option returns nullopt with `error` set.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 std::string helpText();   // with every limit of Limits.h in it
+// The command line's options; nothing, after printing the help (`exitCode` 0) or what is wrong
+// (`exitCode` 2), when there is nothing to run.
+std::optional<Options> commandLine(int argc, char** argv, int& exitCode);
 
 }  // namespace qb::app

@@ -1,7 +1,10 @@
 #include "app/RecordedStore.h"
 
+#include <iostream>
+
 #include "app/Limits.h"
 #include "platform/store/SqliteStore.h"
+#include "replay/LocalZone.h"
 #include "replay/ReplayFile.h"
 
 namespace qb::app {
@@ -20,6 +23,18 @@ std::unique_ptr<KeyValueStore> storeFor(const replay::Recording& r, std::string&
         return nullptr;
     }
     return store;
+}
+
+std::optional<OpenedReplay> openReplay(const std::string& path) {
+    std::string error;
+    auto recording = replay::readRecording(path, error);
+    auto store = recording ? storeFor(*recording, error) : nullptr;
+    if (!store) {
+        std::cerr << "quellbarrow: " << error << "\n";
+        return std::nullopt;
+    }
+    replay::useUtcOffset(recording->utcOffsetMinutes);
+    return OpenedReplay{std::move(*recording), std::move(store)};
 }
 
 }  // namespace qb::app

@@ -4,31 +4,25 @@
 
 #include "app/DirectLines.h"
 #include "app/Session.h"
-#include "replay/LocalZone.h"
 #include "replay/Player.h"
-#include "replay/ReplayFile.h"
 
 namespace qb::app {
 
 int replayHeadless(const Options& o) {
-    std::string error;
-    auto recording = replay::readRecording(*o.replay, error);
-    auto store = recording ? storeFor(*recording, error) : nullptr;
-    if (!store) {
-        std::cerr << "quellbarrow: " << error << "\n";
-        return 2;
-    }
-    replay::useUtcOffset(recording->utcOffsetMinutes);
+    auto opened = openReplay(*o.replay);
+    if (!opened) return 2;
+    replay::Recording& recording = opened->recording;
+    auto& store = opened->store;
     Options played = o;
-    played.seed = recording->seed;
+    played.seed = recording.seed;
     played.seedGiven = true;
-    played.fps = int(recording->fps);
-    Session session(played, std::move(store), DateTime{recording->clockStartMs});
+    played.fps = int(recording.fps);
+    Session session(played, std::move(store), DateTime{recording.clockStartMs});
     if (!session.soundFileError().empty()) {
         std::cerr << "quellbarrow: " << session.soundFileError() << "\n";
         return 2;
     }
-    replay::Player player(std::move(*recording), [&session](const std::string& line, std::string& why) {
+    replay::Player player(std::move(recording), [&session](const std::string& line, std::string& why) {
         return runDirectLine(session.world(), session.clock(), line, why);
     });
     while (!player.finished()) {

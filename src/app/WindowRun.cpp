@@ -135,26 +135,22 @@ int playInWindow(const Options& o) {
 }
 
 int replayInWindow(const Options& o) {
-    std::string error;
-    auto recording = replay::readRecording(*o.replay, error);
-    auto store = recording ? storeFor(*recording, error) : nullptr;
-    if (!store) {
-        std::cerr << "quellbarrow: " << error << "\n";
-        return 2;
-    }
-    replay::useUtcOffset(recording->utcOffsetMinutes);
-    ManualClock clock(DateTime{recording->clockStartMs});
-    World world(recording->seed);
+    auto opened = openReplay(*o.replay);
+    if (!opened) return 2;
+    replay::Recording& recording = opened->recording;
+    auto& store = opened->store;
+    ManualClock clock(DateTime{recording.clockStartMs});
+    World world(recording.seed);
     world.platform().store = store.get();
     world.platform().clock = &clock;
     world.platform().dataFolder = dataFolder(o.dataDir);
     if (o.verbose) world.platform().debugLog = &std::cerr;
 
     WindowedOptions w = windowFor(o);
-    w.fps = int(recording->fps);   // a headless run's frames at their own pace
+    w.fps = int(recording.fps);   // a headless run's frames at their own pace
     w.playerInput = false;
     w.start = startGame;
-    replay::Player player(std::move(*recording), [&](const std::string& line, std::string& why) {
+    replay::Player player(std::move(recording), [&](const std::string& line, std::string& why) {
         return runDirectLine(world, clock, line, why);
     });
     double length = 0;

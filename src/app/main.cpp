@@ -55,16 +55,9 @@ int runHeadless(const qb::app::Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto options = qb::app::parseOptions(argc, argv, error);
-    if (!options) {
-        std::cerr << "quellbarrow: " << error << "\n";
-        return 2;
-    }
-    if (options->help) {
-        std::cout << qb::app::helpText();
-        return 0;
-    }
+    int exitCode = 0;
+    auto options = qb::app::commandLine(argc, argv, exitCode);
+    if (!options) return exitCode;
     if (options->clock) {
         auto t = qb::parseIso(*options->clock);
         if (!t || *t < qb::app::kEarliestClock || *t > qb::app::kLatestClock) {

@@ -29,16 +29,9 @@ bool browserCanDo(const qb::app::Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto options = qb::app::parseOptions(argc, argv, error);
-    if (!options) {
-        std::cerr << "quellbarrow: " << error << "\n";
-        return 2;
-    }
-    if (options->help) {
-        std::cout << qb::app::helpText();
-        return 0;
-    }
+    int exitCode = 0;
+    auto options = qb::app::commandLine(argc, argv, exitCode);
+    if (!options) return exitCode;
     if (!browserCanDo(*options)) return 2;
     if (options->replay) return qb::app::replayInBrowser(*options->replay) ? 0 : 2;
     // The clock, like the game, lives as long as the page.
