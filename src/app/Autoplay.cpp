@@ -250,7 +250,13 @@ void Autoplay::planRow(float y, float latest) {
         const size_t hi = std::isfinite(kept.right) ? bucketOf(kept.right, buckets_.size()) : buckets_.size() - 1;
         for (size_t b = lo; b <= hi; ++b) buckets_[b].push_back(uint32_t(reach_.size() - 1));
     }
+    for (size_t b = 0; b < buckets_.size(); ++b) {
+        auto& [from, to] = columnTimes_[b];
+        from = std::numeric_limits<float>::infinity(), to = -from;
+        for (uint32_t i : buckets_[b]) from = std::min(from, reach_[i].from), to = std::max(to, reach_[i].to);
+    }
 }
+
 
 // Only the threats that reach the row are looked at, and only where and when they can: the rest
 // would add nothing, so the sum is the same, term by term and in the same order.
@@ -263,8 +269,9 @@ float Autoplay::proximity(float x, float from, float to) const {
     for (size_t i = 0; i < count; ++i) {
         const Reach& r = reach_[planned ? column[i] : i];
         if (to < r.from || from > r.to || (planned && (x < r.left || x > r.right))) continue;
-        for (float time = from; time <= to; time += kLook) {
-            if (time < r.from || time > r.to) continue;
+        // The times only rise: past its latest one, the threat is done with.
+        for (float time = from; time <= to && !(time > r.to); time += kLook) {
+            if (time < r.from) continue;
             // The gap between the two boxes: below zero they touch.
             float gapY = std::fabs(r.at.y + r.velocity.y * time - rowY_) - r.halfY;
             if (gapY >= kMargin) continue;
@@ -272,17 +279,19 @@ float Autoplay::proximity(float x, float from, float to) const {
             float gap = std::max(gapX, gapY);
             // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
             // (A touch weighs exp(-0) = 1 exactly, so the call is saved.)
-            if (gap < kMargin)
-                sum += (gap <= 0 ? 1.0f : std::exp(-std::max(0.0f, gap) / (kMargin / 3))) * (1.5f - time / kHorizon);
+            if (gap < kMargin) sum += (gap <= 0 ? 1.0f : std::exp(-std::max(0.0f, gap) / (kMargin / 3))) * (1.5f - time / kHorizon);
         }
     }
     return sum;
 }
 
-// A look within the planned times at a column where no threat is filed weighs nothing.
+// A look within the planned times at a column where no threat is filed, or none at the times
+// looked at, weighs nothing.
 bool Autoplay::planned(float x, float from, float to) const { return from >= 0 && to <= latest_ && std::isfinite(x); }
 bool Autoplay::nothingNear(float x, float from, float to) const {
-    return planned(x, from, to) && buckets_[bucketOf(x, buckets_.size())].empty();
+    if (!planned(x, from, to)) return false;
+    const size_t column = bucketOf(x, buckets_.size());
+    return buckets_[column].empty() || to < columnTimes_[column].first || from > columnTimes_[column].second;
 }
 
 float Autoplay::danger(float x) const { return proximity(x, 0, kHorizon); }

@@ -101,6 +101,7 @@ private:
     std::vector<Reach> reach_;
     std::vector<std::pair<const std::type_info*, bool>> triggerKinds_;   // component kinds: a trigger box?
     std::array<std::vector<uint32_t>, 28> buckets_;   // reach_ indices by column, in order
+    std::array<std::pair<float, float>, 28> columnTimes_;   // the earliest and latest times of a column's threats
     float rowY_ = 0, latest_ = 0;
     // What the last looks saw of the object in a world slot. Components are only ever added to
     // a living object, so its first trigger box, once it has one, stays its first.
