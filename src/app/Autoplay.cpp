@@ -258,6 +258,15 @@ void Autoplay::planRow(float y, float latest) {
 }
 
 
+// A look within the planned times at a column where no threat is filed, or none at the times
+// looked at, weighs nothing.
+inline bool Autoplay::planned(float x, float from, float to) const { return from >= 0 && to <= latest_ && std::isfinite(x); }
+inline bool Autoplay::nothingNear(float x, float from, float to) const {
+    if (!planned(x, from, to)) return false;
+    const size_t column = bucketOf(x, buckets_.size());
+    return buckets_[column].empty() || to < columnTimes_[column].first || from > columnTimes_[column].second;
+}
+
 // Only the threats that reach the row are looked at, and only where and when they can: the rest
 // would add nothing, so the sum is the same, term by term and in the same order.
 float Autoplay::proximity(float x, float from, float to) const {
@@ -283,15 +292,6 @@ float Autoplay::proximity(float x, float from, float to) const {
         }
     }
     return sum;
-}
-
-// A look within the planned times at a column where no threat is filed, or none at the times
-// looked at, weighs nothing.
-bool Autoplay::planned(float x, float from, float to) const { return from >= 0 && to <= latest_ && std::isfinite(x); }
-bool Autoplay::nothingNear(float x, float from, float to) const {
-    if (!planned(x, from, to)) return false;
-    const size_t column = bucketOf(x, buckets_.size());
-    return buckets_[column].empty() || to < columnTimes_[column].first || from > columnTimes_[column].second;
 }
 
 float Autoplay::danger(float x) const { return proximity(x, 0, kHorizon); }
