@@ -186,12 +186,13 @@ void Autoplay::collectThreats() {
     for (auto& kind : found_) kind.clear();
     for (const Component* c : w.componentsOf(kAttackers))
         if (c->alive()) found_[0].push_back(&c->object());
-    for (const Component* c : w.componentsOf(kBoxes)) {   // one entry per monster: its trigger stands for it
+    // One entry per monster: its trigger stands for it. The world keeps the tagged boxes apart
+    // from the heroes' shots and drops.
+    for (const Component* c : w.componentsOf(kBoxes, kTags)) {
         if (!c->alive()) continue;
-        // Most boxes are the heroes' shots and drops: the tag's length tells them apart at once.
         const std::string& tag = c->object().tag();
         for (size_t k = 0; k < kTags.size(); ++k)
-            if (tag.size() == kTags[k].size() && tag == kTags[k] && shown(&c->object())) found_[k + 1].push_back(&c->object());
+            if (tag == kTags[k] && shown(&c->object())) found_[k + 1].push_back(&c->object());
     }
     for (size_t k = 0; k < found_.size(); ++k)
         for (const Object* o : found_[k]) note(*o, k > 0);
