@@ -384,13 +384,17 @@ void Autoplay::playBattle() {
     // the poorer ones stop sooner.
     float bestX = at.x, bestScore = score(at.x, at.x, kNoCutoff);
     bool moving = false;
-    candidates_.clear();
-    // Outwards from the place nearest the aim, the two sides merged by distance.
-    size_t right = size_t(std::lower_bound(grid_.begin(), grid_.end(), aim_) - grid_.begin()), left = right;
-    while (left > 0 || right < grid_.size()) {
-        const bool takeLeft =
-            left > 0 && (right == grid_.size() || std::fabs(grid_[left - 1] - aim_) <= std::fabs(grid_[right] - aim_));
-        candidates_.push_back(takeLeft ? grid_[--left] : grid_[right++]);
+    // Outwards from the place nearest the aim, the two sides merged by distance; the order stays
+    // while the aim does.
+    if (!(candidatesAim_ == aim_)) {
+        candidatesAim_ = aim_;
+        candidates_.clear();
+        size_t right = size_t(std::lower_bound(grid_.begin(), grid_.end(), aim_) - grid_.begin()), left = right;
+        while (left > 0 || right < grid_.size()) {
+            const bool takeLeft =
+                left > 0 && (right == grid_.size() || std::fabs(grid_[left - 1] - aim_) <= std::fabs(grid_[right] - aim_));
+            candidates_.push_back(takeLeft ? grid_[--left] : grid_[right++]);
+        }
     }
     for (float x : candidates_) {
         const bool winsTies = moving && x < bestX;

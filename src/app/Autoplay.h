@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -98,6 +99,7 @@ private:
     std::array<std::vector<float>, 2> targets_;   // x of the monsters above and below y 600, sorted
     std::vector<float> grid_;         // the places a frame weighs, left to right
     std::vector<float> candidates_;   // the same, in the order weighed
+    float candidatesAim_ = std::numeric_limits<float>::quiet_NaN();   // the aim they are ordered from
     std::vector<Reach> reach_;
     std::vector<std::pair<const std::type_info*, bool>> triggerKinds_;   // component kinds: a trigger box?
     std::array<std::vector<uint32_t>, 28> buckets_;   // reach_ indices by column, in order
