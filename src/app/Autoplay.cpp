@@ -29,8 +29,6 @@ constexpr float kSafeDanger = 0.35f; // below this a position counts as safe
 constexpr float kMargin = 45;        // room kept between a hero and a threat
 constexpr Vec2 kDragStart{0, -1100}; // where the finger goes down: clear of every button
 
-uint64_t key(const Object& o) { return o.id().gen; }   // unique among all objects ever made
-
 bool shown(const Object* o) {
     for (; o; o = o->parent())
         if (o->scale.x == 0 || o->scale.y == 0) return false;
@@ -45,14 +43,14 @@ Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_
     s_.recordCommand("set GameManager.OpenStage " + std::to_string(open));
     // Room for a crowded field, so looking at it does not grow the lists in play.
     constexpr size_t kField = 1024;
-    for (auto* list : {&lastSeen_, &seenNow_}) list->reserve(kField);
+    seen_.resize(2 * kField);
     for (auto& kind : found_) kind.reserve(kField);
     for (auto& column : buckets_) column.reserve(kField);
     threats_.reserve(kField);
     triggerKinds_.reserve(64);
     for (float x = -kLimitX; x <= kLimitX; x += kStep) grid_.push_back(x);
     candidates_.reserve(grid_.size());
-    targets_.reserve(kField);
+    for (auto& row : targets_) row.reserve(kField);
     reach_.reserve(kField);
 }
 
@@ -134,33 +132,52 @@ const Trigger* Autoplay::firstTrigger(const Object& o) {
     return nullptr;
 }
 
-Vec2 Autoplay::halfOf(const Object& o) {
-    if (auto* t = firstTrigger(o)) {
+Vec2 Autoplay::halfOf(const Object& o, const Trigger* t) {
+    if (t) {
         Vec2 s = o.worldScale();
         return {0.5f * std::fabs(t->size.x * s.x), 0.5f * std::fabs(t->size.y * s.y)};
     }
     return {40, 40};
 }
 
+Autoplay::Seen& Autoplay::seen(const Object& o) {
+    const ObjId id = o.id();
+    if (id.index >= seen_.size()) seen_.resize(std::max<size_t>(id.index + 1, 2 * seen_.size()));
+    Seen& s = seen_[id.index];
+    if (s.gen != id.gen) {
+        s = Seen{};
+        s.gen = id.gen;
+    }
+    if (!s.box && s.componentsLooked != o.components().size()) {
+        s.box = firstTrigger(o);
+        s.componentsLooked = o.components().size();
+    }
+    return s;
+}
+
 void Autoplay::collectThreats() {
     World& w = s_.world();
     threats_.clear();
-    targets_.clear();
-    seenNow_.clear();
+    for (auto& row : targets_) row.clear();
     // Things move in physics steps, so speeds come from the steps run since the last look.
     uint64_t steps = w.physicsSteps() - lastSteps_;
     lastSteps_ = w.physicsSteps();
+    const uint64_t look = ++looks_;
     auto note = [&](const Object& o, bool shootable) {
         Vec2 at = o.worldPosition();
-        auto it = std::lower_bound(lastSeen_.begin(), lastSeen_.end(), Seen{key(o), {}, {}});
-        Vec2 v{};
-        if (it != lastSeen_.end() && it->key == key(o)) {
+        Seen& s = seen(o);
+        // An object noted twice in a look (an attacker with a tagged trigger) is the same both times.
+        if (s.look + 1 == look) {
             double dt = double(steps) * Physics::kStep;
-            v = dt > 0 ? Vec2{float((at.x - it->at.x) / dt), float((at.y - it->at.y) / dt)} : it->velocity;
+            s.velocity = dt > 0 ? Vec2{float((at.x - s.at.x) / dt), float((at.y - s.at.y) / dt)} : s.velocity;
+        } else if (s.look != look) {
+            s.velocity = {};
         }
-        seenNow_.push_back({key(o), at, v});
-        threats_.push_back({at, v, halfOf(o)});
-        if (shootable && at.y > -150) targets_.push_back(at);
+        s.look = look;
+        s.at = at;
+        threats_.push_back({at, s.velocity, halfOf(o, s.box)});
+        // A target off the number line pulls nowhere: its pull would be exp(-inf) or not a number.
+        if (shootable && at.y > -150 && std::isfinite(at.x)) targets_[at.y < 600 ? 0 : 1].push_back(at.x);
     };
     // Bullets and attackers first, then monsters by tag, each in the order the world keeps them.
     constexpr std::array<std::string_view, 2> kAttackers{"EnemyBullet", "ObjectDirectAttack"};
@@ -169,18 +186,17 @@ void Autoplay::collectThreats() {
     for (auto& kind : found_) kind.clear();
     for (const Component* c : w.componentsOf(kAttackers))
         if (c->alive()) found_[0].push_back(&c->object());
-    for (const Component* c : w.componentsOf(kBoxes)) {   // one entry per monster: its trigger stands for it
+    // One entry per monster: its trigger stands for it. The world keeps the tagged boxes apart
+    // from the heroes' shots and drops.
+    for (const Component* c : w.componentsOf(kBoxes, kTags)) {
         if (!c->alive()) continue;
-        // Most boxes are the heroes' shots and drops: the tag's length tells them apart at once.
         const std::string& tag = c->object().tag();
         for (size_t k = 0; k < kTags.size(); ++k)
-            if (tag.size() == kTags[k].size() && tag == kTags[k] && shown(&c->object())) found_[k + 1].push_back(&c->object());
+            if (tag == kTags[k] && shown(&c->object())) found_[k + 1].push_back(&c->object());
     }
     for (size_t k = 0; k < found_.size(); ++k)
         for (const Object* o : found_[k]) note(*o, k > 0);
-    // An object seen twice (an attacker with a tagged trigger) was seen the same both times.
-    std::sort(seenNow_.begin(), seenNow_.end());
-    lastSeen_.swap(seenNow_);
+    for (auto& row : targets_) std::sort(row.begin(), row.end());
 }
 
 namespace {
@@ -235,6 +251,21 @@ void Autoplay::planRow(float y, float latest) {
         const size_t hi = std::isfinite(kept.right) ? bucketOf(kept.right, buckets_.size()) : buckets_.size() - 1;
         for (size_t b = lo; b <= hi; ++b) buckets_[b].push_back(uint32_t(reach_.size() - 1));
     }
+    for (size_t b = 0; b < buckets_.size(); ++b) {
+        auto& [from, to] = columnTimes_[b];
+        from = std::numeric_limits<float>::infinity(), to = -from;
+        for (uint32_t i : buckets_[b]) from = std::min(from, reach_[i].from), to = std::max(to, reach_[i].to);
+    }
+}
+
+
+// A look within the planned times at a column where no threat is filed, or none at the times
+// looked at, weighs nothing.
+inline bool Autoplay::planned(float x, float from, float to) const { return from >= 0 && to <= latest_ && std::isfinite(x); }
+inline bool Autoplay::nothingNear(float x, float from, float to) const {
+    if (!planned(x, from, to)) return false;
+    const size_t column = bucketOf(x, buckets_.size());
+    return buckets_[column].empty() || to < columnTimes_[column].first || from > columnTimes_[column].second;
 }
 
 // Only the threats that reach the row are looked at, and only where and when they can: the rest
@@ -248,8 +279,9 @@ float Autoplay::proximity(float x, float from, float to) const {
     for (size_t i = 0; i < count; ++i) {
         const Reach& r = reach_[planned ? column[i] : i];
         if (to < r.from || from > r.to || (planned && (x < r.left || x > r.right))) continue;
-        for (float time = from; time <= to; time += kLook) {
-            if (time < r.from || time > r.to) continue;
+        // The times only rise: past its latest one, the threat is done with.
+        for (float time = from; time <= to && !(time > r.to); time += kLook) {
+            if (time < r.from) continue;
             // The gap between the two boxes: below zero they touch.
             float gapY = std::fabs(r.at.y + r.velocity.y * time - rowY_) - r.halfY;
             if (gapY >= kMargin) continue;
@@ -257,50 +289,48 @@ float Autoplay::proximity(float x, float from, float to) const {
             float gap = std::max(gapX, gapY);
             // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
             // (A touch weighs exp(-0) = 1 exactly, so the call is saved.)
-            if (gap < kMargin)
-                sum += (gap <= 0 ? 1.0f : std::exp(-std::max(0.0f, gap) / (kMargin / 3))) * (1.5f - time / kHorizon);
+            if (gap < kMargin) sum += (gap <= 0 ? 1.0f : std::exp(-std::max(0.0f, gap) / (kMargin / 3))) * (1.5f - time / kHorizon);
         }
     }
     return sum;
-}
-
-// A look within the planned times at a column where no threat is filed weighs nothing.
-bool Autoplay::planned(float x, float from, float to) const { return from >= 0 && to <= latest_ && std::isfinite(x); }
-bool Autoplay::nothingNear(float x, float from, float to) const {
-    return planned(x, from, to) && buckets_[bucketOf(x, buckets_.size())].empty();
 }
 
 float Autoplay::danger(float x) const { return proximity(x, 0, kHorizon); }
 
 float Autoplay::score(float from, float to, float cutoff) const {
     const float e = edge(to), d = std::fabs(to - from) * 0.001f;
-    float a = 1;   // no pull is more than 1: until worked out, the score is bounded with that
-    auto total = [&](float danger) { return danger * 6 - a + e + d; };
     // The heroes pass every point on the way: a gap behind a bullet is no use if the way crosses it.
-    float speed = kMaxMove;
-    float sum = 0;
-    int steps = int(std::ceil(std::fabs(to - from) / 40));
-    float arrive = std::fabs(to - from) / speed;
+    const float arrive = std::fabs(to - from) / kMaxMove;
     // Looks that end before 1.8 s ahead weigh nothing below zero, so the sum can only grow, and
     // with it the score (rounding keeps order): once the score so far reaches the cutoff, the
     // rest cannot bring it back under. The look from the end point, which may weigh less than
     // nothing past 1.8 s, is then taken first.
     const bool canStop = std::isfinite(cutoff) && arrive + 0.1f < 1.7f;
-    float last = 0;
     const bool lastFirst = canStop && arrive + kHorizon >= 1.75f;
+    // Most places are settled by the edges and the distance alone, with no danger and the most
+    // pull (no pull is more than 1); the rest is worked out apart, as the look goes on.
+    if (canStop && !lastFirst && total(0, 1, e, d) >= cutoff) return total(0, 1, e, d);
+    return weigh(from, to, cutoff, arrive, canStop, lastFirst);
+}
+
+float Autoplay::weigh(float from, float to, float cutoff, float arrive, bool canStop, bool lastFirst) const {
+    const float e = edge(to), d = std::fabs(to - from) * 0.001f;
+    float a = 1;   // until worked out, the score is bounded with the most pull
+    float sum = 0, last = 0;
     if (lastFirst && !nothingNear(to, arrive, arrive + kHorizon)) last = proximity(to, arrive, arrive + kHorizon);
-    if (canStop && total(sum + last) >= cutoff) return total(sum + last);
+    if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
     a = appeal(to);
-    if (canStop && total(sum + last) >= cutoff) return total(sum + last);
+    if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
+    const int steps = int(std::ceil(std::fabs(to - from) / 40));
     for (int k = 1; k <= steps; ++k) {
         float x = from + (to - from) * float(k) / float(steps);
-        float when = std::fabs(x - from) / speed;
+        float when = std::fabs(x - from) / kMaxMove;
         const float lo = std::max(0.0f, when - 0.1f), hi = when + 0.1f;
         if (!nothingNear(x, lo, hi)) sum += proximity(x, lo, hi);
-        if (canStop && total(sum + last) >= cutoff) return total(sum + last);
+        if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
     }
     if (!lastFirst && !nothingNear(to, arrive, arrive + kHorizon)) last = proximity(to, arrive, arrive + kHorizon);
-    return total(sum + last);
+    return total(sum + last, a, e, d);
 }
 
 float Autoplay::edge(float x) { return std::max(0.0f, (std::fabs(x) - 380) / 170); }
@@ -309,19 +339,29 @@ float Autoplay::appeal(float x) const {
     // Standing under a monster kills it sooner; never worth more than a little danger.
     // The pull is the largest of exp(-dx²) × weight: with one weight, the nearest monster gives it,
     // so the exponential is worked out only for those as near as the nearest, with room enough
-    // that an exponential off by an ulp cannot tell apart the ones left out.
-    float nearest[2] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-    for (Vec2 t : targets_) {
-        float dx = (t.x - x) / 160;
-        float& n = nearest[t.y < 600 ? 0 : 1];
-        n = std::min(n, dx * dx);
-    }
+    // that an exponential off by an ulp cannot tell apart the ones left out. The rounded dx² only
+    // grows away from x, so those are the neighbours of x in a row sorted by x.
     float best = 0;
-    for (Vec2 t : targets_) {
-        float dx = (t.x - x) / 160;
-        const float n = nearest[t.y < 600 ? 0 : 1];
-        if (dx * dx > n + n * 1e-4f + 1e-5f) continue;
-        best = std::max(best, std::exp(-dx * dx) * (t.y < 600 ? 1.0f : 0.6f));
+    for (size_t row = 0; row < targets_.size(); ++row) {
+        const std::vector<float>& xs = targets_[row];
+        const float weight = row == 0 ? 1.0f : 0.6f;
+        auto square = [x](float t) {
+            const float dx = (t - x) / 160;
+            return dx * dx;
+        };
+        const size_t right = size_t(std::lower_bound(xs.begin(), xs.end(), x) - xs.begin());
+        float n = std::numeric_limits<float>::infinity();
+        if (right > 0) n = square(xs[right - 1]);
+        if (right < xs.size()) n = std::min(n, square(xs[right]));
+        const float within = n + n * 1e-4f + 1e-5f;
+        auto pull = [&](float t) {
+            const float dx = (t - x) / 160;
+            if (dx * dx > within) return false;
+            best = std::max(best, std::exp(-dx * dx) * weight);
+            return true;
+        };
+        for (size_t i = right; i > 0 && pull(xs[i - 1]); --i) {}
+        for (size_t i = right; i < xs.size() && pull(xs[i]); ++i) {}
     }
     return best;
 }
@@ -334,7 +374,7 @@ void Autoplay::playBattle() {
     collectThreats();
     Vec2 at = hero->worldPosition();
 
-    heroHalf_ = halfOf(*hero);
+    heroHalf_ = halfOf(*hero, seen(*hero).box);
     // Every look below ends by the time the farthest candidate is reached, plus the horizon.
     const float farthest = std::max({std::fabs(kLimitX - at.x), std::fabs(kLimitX + at.x), std::fabs(aim_ - at.x)});
     planRow(at.y, farthest / kMaxMove + kHorizon + 0.5f);
@@ -344,13 +384,17 @@ void Autoplay::playBattle() {
     // the poorer ones stop sooner.
     float bestX = at.x, bestScore = score(at.x, at.x, kNoCutoff);
     bool moving = false;
-    candidates_.clear();
-    // Outwards from the place nearest the aim, the two sides merged by distance.
-    size_t right = size_t(std::lower_bound(grid_.begin(), grid_.end(), aim_) - grid_.begin()), left = right;
-    while (left > 0 || right < grid_.size()) {
-        const bool takeLeft =
-            left > 0 && (right == grid_.size() || std::fabs(grid_[left - 1] - aim_) <= std::fabs(grid_[right] - aim_));
-        candidates_.push_back(takeLeft ? grid_[--left] : grid_[right++]);
+    // Outwards from the place nearest the aim, the two sides merged by distance; the order stays
+    // while the aim does.
+    if (!(candidatesAim_ == aim_)) {
+        candidatesAim_ = aim_;
+        candidates_.clear();
+        size_t right = size_t(std::lower_bound(grid_.begin(), grid_.end(), aim_) - grid_.begin()), left = right;
+        while (left > 0 || right < grid_.size()) {
+            const bool takeLeft =
+                left > 0 && (right == grid_.size() || std::fabs(grid_[left - 1] - aim_) <= std::fabs(grid_[right] - aim_));
+            candidates_.push_back(takeLeft ? grid_[--left] : grid_[right++]);
+        }
     }
     for (float x : candidates_) {
         const bool winsTies = moving && x < bestX;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -52,8 +53,10 @@ private:
     bool collect();
     bool dressUp();
     bool spend();
+    struct Seen;
     const Trigger* firstTrigger(const Object& o);
-    Vec2 halfOf(const Object& o);   // of its trigger box, on screen
+    Vec2 halfOf(const Object& o, const Trigger* box);   // of its trigger box, on screen
+    Seen& seen(const Object& o);
     void collectThreats();
     // Finds the threats that can come near row y within `latest` seconds, column by column.
     void planRow(float y, float latest);
@@ -66,6 +69,9 @@ private:
     // overhead, the edges, the distance; lower is better. Work stops once the score is sure to be
     // at least `cutoff`, and what it returns then is only sure to be no lower than that.
     float score(float from, float to, float cutoff) const;
+    float weigh(float from, float to, float cutoff, float arrive, bool canStop, bool lastFirst) const;
+    // Danger, pull, edge and distance as one score.
+    static float total(float danger, float pull, float edge, float distance) { return danger * 6 - pull + edge + distance; }
     static float edge(float x);   // the field's edges are traps: there is only one way out of them
     float appeal(float x) const;
     void dragFrontTo(Object& hero, float x);
@@ -90,19 +96,26 @@ private:
     uint64_t lastSteps_ = 0;
     float aim_ = 0;
     Vec2 heroHalf_{40, 60};
-    std::vector<Vec2> targets_;
+    std::array<std::vector<float>, 2> targets_;   // x of the monsters above and below y 600, sorted
     std::vector<float> grid_;         // the places a frame weighs, left to right
     std::vector<float> candidates_;   // the same, in the order weighed
+    float candidatesAim_ = std::numeric_limits<float>::quiet_NaN();   // the aim they are ordered from
     std::vector<Reach> reach_;
     std::vector<std::pair<const std::type_info*, bool>> triggerKinds_;   // component kinds: a trigger box?
     std::array<std::vector<uint32_t>, 28> buckets_;   // reach_ indices by column, in order
+    std::array<std::pair<float, float>, 28> columnTimes_;   // the earliest and latest times of a column's threats
     float rowY_ = 0, latest_ = 0;
+    // What the last looks saw of the object in a world slot. Components are only ever added to
+    // a living object, so its first trigger box, once it has one, stays its first.
     struct Seen {
-        uint64_t key;
+        uint64_t gen = 0;    // of the object it is about
+        uint64_t look = 0;   // the look that saw it last
         Vec2 at, velocity;
-        bool operator<(const Seen& o) const { return key < o.key; }
+        const Trigger* box = nullptr;
+        size_t componentsLooked = 0;   // how many components it had when the box was looked for
     };
-    std::vector<Seen> lastSeen_, seenNow_;   // sorted by key once a look is over
+    std::vector<Seen> seen_;   // by slot index
+    uint64_t looks_ = 1;   // the first look is 2: a slot no look has seen says 0
     // Threats by kind, in the order they are weighed: bullets and attackers, then the tagged.
     std::array<std::vector<const Object*>, 4> found_;
 };

@@ -7,6 +7,12 @@
 
 namespace qb {
 
+void Object::setTag(std::string_view t) {
+    if (tag_ == t) return;
+    if (world_) world_->retag(*this, t);
+    tag_.assign(t);
+}
+
 ObjRef::ObjRef(Object* o) {
     if (o) id_ = o->id();
 }

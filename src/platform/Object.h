@@ -101,6 +101,7 @@ private:
     bool awoken_ = false;
     bool dead_ = false;   // its object was destroyed: the frame loops need not visit the object
     bool draws_ = false;  // a Drawable: the draw walk needs no type lookup to find it
+    uint64_t order_ = 0;  // of registration in its world: the order the component walks keep
 };
 
 class Object {
@@ -116,7 +117,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string_view n) { name_.assign(n); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string_view t) { tag_.assign(t); }
+    void setTag(std::string_view t);
     bool hasTag(std::string_view t) const { return tag_ == t; }
 
     Object* parent() const { return parent_; }

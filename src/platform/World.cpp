@@ -169,15 +169,29 @@ Slider* World::findSlider(std::string_view name) const {
 }
 
 void World::registerComponent(Component* c) {
+    c->order_ = ++registered_;
     components_.push_back(c);
     unstarted_.push_back(c);
     if (auto* b = dynamic_cast<Body*>(c)) physics_.addBody(b);
     if (auto* t = dynamic_cast<Trigger*>(c)) physics_.addTrigger(t);
     if (auto* b = dynamic_cast<Button*>(c)) buttons_.push_back(b);
-    if (!classLists_.empty()) {
-        const char* cls = c->className();
-        for (auto& list : classLists_)
-            if (list->holds(cls)) list->components.push_back(c);
+    for (auto& list : classLists_)
+        if (list->holds(*c)) list->components.push_back(c);
+}
+
+void World::retag(Object& o, std::string_view tag) {
+    for (auto& list : classLists_) {
+        if (list->anyTag || list->holdsTag(o.tag()) == list->holdsTag(tag)) continue;
+        auto& cs = list->components;
+        if (list->holdsTag(o.tag())) {
+            std::erase_if(cs, [&](Component* c) { return &c->object() == &o; });
+            continue;
+        }
+        for (Component* c : o.components_) {
+            if (!list->holds(c->className())) continue;
+            auto at = std::lower_bound(cs.begin(), cs.end(), c->order_, [](Component* k, uint64_t order) { return k->order_ < order; });
+            cs.insert(at, c);
+        }
     }
 }
 
@@ -187,17 +201,38 @@ bool World::ClassList::holds(const char* className) const {
     return false;
 }
 
-const std::vector<Component*>& World::componentsOf(std::span<const std::string_view> classNames) {
+bool World::ClassList::holdsTag(std::string_view tag) const {
+    if (anyTag) return true;
+    for (const std::string& t : tags)
+        if (t == tag) return true;
+    return false;
+}
+
+World::ClassList& World::classList(std::span<const std::string_view> classNames, std::span<const std::string_view> tags,
+                                   bool anyTag) {
     for (auto& list : classLists_)
-        if (std::equal(list->classNames.begin(), list->classNames.end(), classNames.begin(), classNames.end()))
-            return list->components;
+        if (list->anyTag == anyTag &&
+            std::equal(list->classNames.begin(), list->classNames.end(), classNames.begin(), classNames.end()) &&
+            std::equal(list->tags.begin(), list->tags.end(), tags.begin(), tags.end()))
+            return *list;
     auto list = std::make_unique<ClassList>();
     list->classNames.assign(classNames.begin(), classNames.end());
+    list->tags.assign(tags.begin(), tags.end());
+    list->anyTag = anyTag;
     list->components.reserve(std::max<size_t>(1024, 2 * components_.size()));
     for (Component* c : components_)
-        if (list->holds(c->className())) list->components.push_back(c);
+        if (list->holds(*c)) list->components.push_back(c);
     classLists_.push_back(std::move(list));
-    return classLists_.back()->components;
+    return *classLists_.back();
+}
+
+const std::vector<Component*>& World::componentsOf(std::span<const std::string_view> classNames) {
+    return classList(classNames, {}, true).components;
+}
+
+const std::vector<Component*>& World::componentsOf(std::span<const std::string_view> classNames,
+                                                   std::span<const std::string_view> tags) {
+    return classList(classNames, tags, false).components;
 }
 
 void World::markDestroyed(Object& o) {

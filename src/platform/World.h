@@ -98,6 +98,9 @@ public:
     // forEachComponent visits them; some may have died this frame (check alive()). The first ask
     // walks every component; from then on the world keeps the list as components come and go.
     const std::vector<Component*>& componentsOf(std::span<const std::string_view> classNames);
+    // The same for the components whose object has one of `tags`, kept as tags change.
+    const std::vector<Component*>& componentsOf(std::span<const std::string_view> classNames,
+                                                std::span<const std::string_view> tags);
 
     // --- scenes and templates ---
     using SceneBuilder = std::function<void(World&)>;
@@ -167,6 +170,7 @@ public:
     // internal
     void registerComponent(Component* c);
     void markDestroyed(Object& o);
+    void retag(Object& o, std::string_view tag);   // before the object's tag becomes `tag`
 
 private:
     struct Slot {
@@ -199,9 +203,15 @@ private:
     std::vector<Button*> buttons_;         // in the order registered, as components_: found by name
     struct ClassList {
         std::vector<std::string> classNames;
+        std::vector<std::string> tags;   // none: any tag
+        bool anyTag = true;
         std::vector<Component*> components;
         bool holds(const char* className) const;
+        bool holdsTag(std::string_view tag) const;
+        bool holds(const Component& c) const { return holds(c.className()) && holdsTag(c.object().tag()); }
     };
+    ClassList& classList(std::span<const std::string_view> classNames, std::span<const std::string_view> tags, bool anyTag);
+    uint64_t registered_ = 0;   // components registered so far
     std::vector<std::unique_ptr<ClassList>> classLists_;
     std::vector<Object*> dying_;
     size_t liveObjects_ = 0;
