@@ -45,7 +45,8 @@ check() {   # check WHAT CONDITION...
 # through the check.
 printf '%s\n' 'set TitleManager.FirstLogin true' 'set GameManager.PlayCountTotal 0' 'set GameManager.StageNum 0' \
   'set PlayerStatus.FrontATK [40, 40]' 'set PlayerStatus.BackATK [40, 40]' \
-  'save FirstLogin PlayCountTotal FrontATK BackATK' |
+  'set PlayerStatus.FrontShotSpeed [20, 20]' 'set PlayerStatus.BackShotSpeed [20, 20]' \
+  'save FirstLogin PlayCountTotal FrontATK BackATK FrontShotSpeed BackShotSpeed' |
   "$game" --headless --data "$work/data" --script - > /dev/null
 
 start() {
@@ -95,20 +96,13 @@ for _ in 1 2 3; do xdotool key Return; sleep 0.4; done
 sleep 4   # "Ready..." and "START"
 xdotool windowfocus --sync "$window"; sleep 0.3
 check "the run plays" running p0
-xdotool key Escape; sleep 0.4
-check "Esc pauses" paused p1
-xdotool key Escape; sleep 0.4
-check "Esc resumes" running p2
-xdotool key p; sleep 0.4
-check "P pauses" paused p3
-xdotool key Return; sleep 0.4
-check "Enter presses the pause window's resume" running p4
-
+# The moves and the swap come first, while the first monsters are still far off: a hero who falls
+# to them would leave the checks nothing to see.
 # A slow virtual screen may draw fewer frames than the game's longest frame step allows (0.1 s),
 # so the distance is checked by direction, not by the full speed.
-xdotool keydown Left; sleep 1.5; xdotool keyup Left; sleep 0.2
+xdotool keydown Left; sleep 0.8; xdotool keyup Left; sleep 0.2
 left="$(hero_x m0)"
-xdotool keydown Right; sleep 1.5; xdotool keyup Right; sleep 0.2
+xdotool keydown Right; sleep 0.8; xdotool keyup Right; sleep 0.2
 right="$(hero_x m1)"
 check "held Left and Right move the heroes from side to side ($left -> $right of the width)" \
   awk -v l="$left" -v r="$right" 'BEGIN { exit !(l >= 0 && l < 0.35 && r > l + 0.15) }'
@@ -118,6 +112,15 @@ xdotool key space; sleep 0.2
 shot s1
 swap_after="$(mean s1 0.85 0.62 0.1 0.06 | awk '{ print $1 + $2 + $3 }')"
 check "Space swaps: the swap button darkens for its cooldown" awk -v a="$swap_before" -v b="$swap_after" 'BEGIN { exit !(b < a - 0.05) }'
+
+xdotool key Escape; sleep 0.4
+check "Esc pauses" paused p1
+xdotool key Escape; sleep 0.4
+check "Esc resumes" running p2
+xdotool key p; sleep 0.4
+check "P pauses" paused p3
+xdotool key Return; sleep 0.4
+check "Enter presses the pause window's resume" running p4
 
 # Another window takes the focus: the run pauses as the pause button would.
 root="$(xwininfo -root | awk '/Window id:/ { print $4 }')"
