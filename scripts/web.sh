@@ -32,7 +32,7 @@ if [ ! -f "$sqlite_dir/$sqlite_tarball.ok" ]; then
 fi
 
 # QB_WERROR=ON fails the build on a warning in our code; QB_WEB_TESTS=ON adds the page's test to CTest.
-# Built at -O2 (src/platform/web/Web.cmake says why not for size).
+# Built at -Os (src/platform/web/Web.cmake).
 emcmake cmake -S . -B build-web -DQB_WEB=ON -DCMAKE_BUILD_TYPE=Release -DQB_SQLITE_DIR="$sqlite_dir" \
     -DQB_WERROR="${QB_WERROR:-OFF}" -DQB_WEB_TESTS="${QB_WEB_TESTS:-OFF}" >/dev/null
 cmake --build build-web -j8

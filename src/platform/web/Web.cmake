@@ -18,17 +18,18 @@ target_compile_definitions(qb_sqlite PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOA
 target_compile_options(qb_sqlite PRIVATE -w)
 add_library(SQLite::SQLite3 ALIAS qb_sqlite)
 
-# -O2, not -Os: with clang 14 the -Os page plays every stored replay differently from the native
-# build from its eighth second (a summoning circle at the wrong place, a score popup made anew
-# where the native run reuses one), though a native -Os build of clang 14 plays them alike. -O2
-# plays all of them alike, at a quarter more to download gzipped; -O3 would add size for nothing,
-# the page's time going to the canvas calls.
-set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# At -Os: a quarter less to download gzipped than -O2; -O3 would add size for nothing, the page's
+# time going to the canvas calls.
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 
 # A sequence hands over to the next with a tail call (symmetric transfer), which clang 14 emits
 # for WebAssembly only with the tail-call feature; libc++ 14 has only the experimental coroutines.
-add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
+# Only those: clang 14 makes an ordinary call that passes a struct by value (a Vec3) into a tail
+# call after copying the struct into its own stack frame, which it pops before the jump, and the
+# callee's frame overwrites the copy (a summoning circle placed at the origin). Sequences' hand-overs
+# are mandatory tail calls and stay (tests/web/TailCallByValue.cpp).
+add_compile_options(-mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call)
 # Debian's emscripten finds its JavaScript parser (node-acorn) where Debian's nodejs looks; a
 # node from elsewhere needs to be told.
@@ -40,6 +41,11 @@ if(QB_WEB_TESTS)
   find_program(QB_NODE node REQUIRED)
   add_test(NAME web.PlaysARunByTouch
            COMMAND ${QB_NODE} ${PROJECT_SOURCE_DIR}/tests/web/play.mjs ${CMAKE_BINARY_DIR}/src/app/web ${CMAKE_BINARY_DIR})
+  # Built with the page's flags, run by node: fails when those flags let a tail call lose a
+  # struct passed by value.
+  add_executable(web_tail_call_by_value ${PROJECT_SOURCE_DIR}/tests/web/TailCallByValue.cpp)
+  target_link_options(web_tail_call_by_value PRIVATE -sWASM_ASYNC_COMPILATION=0)
+  add_test(NAME web.TailCallKeepsValueArguments COMMAND ${QB_NODE} $<TARGET_FILE:web_tail_call_by_value>)
   # The native replays' summaries come from scripts/web-test.sh.
   add_test(NAME web.StoredReplaysPlayBackAsNatively
            COMMAND ${QB_NODE} ${PROJECT_SOURCE_DIR}/tests/web/replay.mjs ${CMAKE_BINARY_DIR}/src/app/web
