@@ -326,7 +326,9 @@ float Autoplay::weigh(float from, float to, float cutoff, float arrive, bool can
         float x = from + (to - from) * float(k) / float(steps);
         float when = std::fabs(x - from) / kMaxMove;
         const float lo = std::max(0.0f, when - 0.1f), hi = when + 0.1f;
-        if (!nothingNear(x, lo, hi)) sum += proximity(x, lo, hi);
+        // A step that adds nothing leaves the score as it was checked last.
+        if (nothingNear(x, lo, hi)) continue;
+        sum += proximity(x, lo, hi);
         if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
     }
     if (!lastFirst && !nothingNear(to, arrive, arrive + kHorizon)) last = proximity(to, arrive, arrive + kHorizon);
