@@ -384,7 +384,9 @@ void Autoplay::playBattle() {
     // Staying put is weighed first and wins every tie; among the other places the leftmost of
     // the lowest wins. They are weighed nearest the last aim first: a good score found early lets
     // the poorer ones stop sooner.
-    float bestX = at.x, bestScore = score(at.x, at.x, kNoCutoff);
+    // Staying put has no way to walk and looks only from here: its danger is the hero's own.
+    const float here = danger(at.x);
+    float bestX = at.x, bestScore = total(here, appeal(at.x), edge(at.x), 0);
     bool moving = false;
     // Outwards from the place nearest the aim, the two sides merged by distance; the order stays
     // while the aim does.
@@ -411,7 +413,6 @@ void Autoplay::playBattle() {
 
     // Swap when the front hero has nowhere safe to go and the other one stands safer.
     // (The other hero is looked up only then: a search of every object.)
-    float here = danger(at.x);
     Object* other = nullptr;
     if (here > kSafeDanger * 3 && danger(bestX) > kSafeDanger * 3 &&
         qb::session(s_.world()).heroes.alive[size_t(1 - front)] && (other = w.find(front == 0 ? "Player1" : "Player"))) {
