@@ -289,7 +289,7 @@ float Autoplay::proximity(float x, float from, float to) const {
             float gap = std::max(gapX, gapY);
             // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
             // (A touch weighs exp(-0) = 1 exactly, so the call is saved.)
-            if (gap < kMargin) sum += (gap <= 0 ? 1.0f : std::exp(-std::max(0.0f, gap) / (kMargin / 3))) * (1.5f - time / kHorizon);
+            if (gap < kMargin) sum += (gap <= 0 ? 1.0f : dangerExp_(-std::max(0.0f, gap) / (kMargin / 3))) * (1.5f - time / kHorizon);
         }
     }
     return sum;
@@ -359,7 +359,7 @@ float Autoplay::appeal(float x) const {
         auto pull = [&](float t) {
             const float dx = (t - x) / 160;
             if (dx * dx > within) return false;
-            best = std::max(best, std::exp(-dx * dx) * weight);
+            best = std::max(best, pullExp_(-dx * dx) * weight);
             return true;
         };
         for (size_t i = right; i > 0 && pull(xs[i - 1]); --i) {}

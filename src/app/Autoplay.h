@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ExpMemo.h"
 #include "app/Json.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -118,6 +119,8 @@ private:
     uint64_t looks_ = 1;   // the first look is 2: a slot no look has seen says 0
     // Threats by kind, in the order they are weighed: bullets and attackers, then the tagged.
     std::array<std::vector<const Object*>, 4> found_;
+    mutable ExpMemo dangerExp_;   // the near misses', which repeat while threats hold their rows
+    mutable ExpMemo pullExp_;   // the pull's exponentials, which repeat while monsters hold their columns
 };
 
 }  // namespace qb::app
