@@ -1,8 +1,10 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <typeinfo>
@@ -50,7 +52,10 @@ Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_
     triggerKinds_.reserve(64);
     for (float x = -kLimitX; x <= kLimitX; x += kStep) grid_.push_back(x);
     candidates_.reserve(grid_.size());
+    gridPull_.resize(grid_.size());
+    gridPullMoves_.resize(grid_.size());
     for (auto& row : targets_) row.reserve(kField);
+    for (auto& row : pullTargets_) row.reserve(kField);
     reach_.reserve(kField);
 }
 
@@ -197,6 +202,14 @@ void Autoplay::collectThreats() {
     for (size_t k = 0; k < found_.size(); ++k)
         for (const Object* o : found_[k]) note(*o, k > 0);
     for (auto& row : targets_) std::sort(row.begin(), row.end());
+    // Compared bit for bit: the same bits pull the same.
+    auto same = [](const std::vector<float>& a, const std::vector<float>& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+    };
+    if (!same(targets_[0], pullTargets_[0]) || !same(targets_[1], pullTargets_[1])) {
+        pullTargets_ = targets_;
+        ++targetMoves_;
+    }
 }
 
 namespace {
@@ -338,6 +351,15 @@ float Autoplay::weigh(float from, float to, float cutoff, float arrive, bool can
 float Autoplay::edge(float x) { return std::max(0.0f, (std::fabs(x) - 380) / 170); }
 
 float Autoplay::appeal(float x) const {
+    const float place = (x + kLimitX) / kStep;
+    if (!(place >= 0 && place < float(grid_.size()))) return pullAt(x);
+    const size_t i = size_t(place);
+    if (std::bit_cast<uint32_t>(grid_[i]) != std::bit_cast<uint32_t>(x)) return pullAt(x);
+    if (gridPullMoves_[i] != targetMoves_) gridPull_[i] = pullAt(x), gridPullMoves_[i] = targetMoves_;
+    return gridPull_[i];
+}
+
+float Autoplay::pullAt(float x) const {
     // Standing under a monster kills it sooner; never worth more than a little danger.
     // The pull is the largest of exp(-dx²) × weight: with one weight, the nearest monster gives it,
     // so the exponential is worked out only for those as near as the nearest, with room enough

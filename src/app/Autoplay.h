@@ -74,7 +74,8 @@ private:
     // Danger, pull, edge and distance as one score.
     static float total(float danger, float pull, float edge, float distance) { return danger * 6 - pull + edge + distance; }
     static float edge(float x);   // the field's edges are traps: there is only one way out of them
-    float appeal(float x) const;
+    float appeal(float x) const;   // kept for the places of the grid while the monsters stand still
+    float pullAt(float x) const;
     void dragFrontTo(Object& hero, float x);
     void release();
 
@@ -119,6 +120,12 @@ private:
     uint64_t looks_ = 1;   // the first look is 2: a slot no look has seen says 0
     // Threats by kind, in the order they are weighed: bullets and attackers, then the tagged.
     std::array<std::vector<const Object*>, 4> found_;
+    // The monsters' places the kept pulls are for, and the kept pulls by place of the grid, each
+    // with the count of the monsters' moves it was worked out at.
+    std::array<std::vector<float>, 2> pullTargets_;
+    uint64_t targetMoves_ = 1;
+    mutable std::vector<float> gridPull_;
+    mutable std::vector<uint64_t> gridPullMoves_;
     mutable ExpMemo dangerExp_;   // the near misses', which repeat while threats hold their rows
     mutable ExpMemo pullExp_;   // the pull's exponentials, which repeat while monsters hold their columns
 };
