@@ -302,7 +302,7 @@ float Autoplay::proximity(float x, float from, float to) const {
             float gap = std::max(gapX, gapY);
             // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
             // (A touch weighs exp(-0) = 1 exactly, so the call is saved.)
-            if (gap < kMargin) sum += (gap <= 0 ? 1.0f : dangerExp_(-std::max(0.0f, gap) / (kMargin / 3))) * (1.5f - time / kHorizon);
+            if (gap < kMargin) sum += (gap <= 0 ? 1.0f : std::exp(-std::max(0.0f, gap) / (kMargin / 3))) * (1.5f - time / kHorizon);
         }
     }
     return sum;

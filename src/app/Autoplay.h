@@ -126,7 +126,6 @@ private:
     uint64_t targetMoves_ = 1;
     mutable std::vector<float> gridPull_;
     mutable std::vector<uint64_t> gridPullMoves_;
-    mutable ExpMemo dangerExp_;   // the near misses', which repeat while threats hold their rows
     mutable ExpMemo pullExp_;   // the pull's exponentials, which repeat while monsters hold their columns
 };
 
