@@ -391,9 +391,8 @@ float Autoplay::pullAt(float x) const {
 }
 
 void Autoplay::playBattle() {
-    World& w = s_.world();
     int front = qb::session(s_.world()).heroes.front;
-    Object* hero = w.find(front == 0 ? "Player" : "Player1");
+    Object* hero = heroObject(front);
     if (!hero) return;
     collectThreats();
     Vec2 at = hero->worldPosition();
@@ -434,14 +433,23 @@ void Autoplay::playBattle() {
     aim_ = bestX;
 
     // Swap when the front hero has nowhere safe to go and the other one stands safer.
-    // (The other hero is looked up only then: a search of every object.)
     Object* other = nullptr;
     if (here > kSafeDanger * 3 && danger(bestX) > kSafeDanger * 3 &&
-        qb::session(s_.world()).heroes.alive[size_t(1 - front)] && (other = w.find(front == 0 ? "Player1" : "Player"))) {
+        qb::session(s_.world()).heroes.alive[size_t(1 - front)] && (other = heroObject(1 - front))) {
         Vec2 o = other->worldPosition();
         if (danger(o.x) < here * 0.5f && pressButton("TotchChange.ChangeButton")) return;
     }
     dragFrontTo(*hero, bestX);
+}
+
+Object* Autoplay::heroObject(int hero) {
+    constexpr std::array<std::string_view, 2> kNames{"Player", "Player1"};
+    ObjId& kept = heroIds_[size_t(hero)];
+    Object* o = s_.world().resolve(kept);
+    if (o && o->alive() && o->name() == kNames[size_t(hero)]) return o;
+    o = s_.world().find(kNames[size_t(hero)]);
+    kept = o ? o->id() : ObjId{};
+    return o;
 }
 
 void Autoplay::dragFrontTo(Object& hero, float x) {

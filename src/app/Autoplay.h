@@ -76,6 +76,7 @@ private:
     static float edge(float x);   // the field's edges are traps: there is only one way out of them
     float appeal(float x) const;   // kept for the places of the grid while the monsters stand still
     float pullAt(float x) const;
+    Object* heroObject(int hero);   // the first live object of its name, as World::find finds it
     void dragFrontTo(Object& hero, float x);
     void release();
 
@@ -126,6 +127,9 @@ private:
     uint64_t targetMoves_ = 1;
     mutable std::vector<float> gridPull_;
     mutable std::vector<uint64_t> gridPullMoves_;
+    // The heroes' objects as last found. Each is made once per battle under its name, so while
+    // it lives it is the only one of that name.
+    std::array<ObjId, 2> heroIds_;
     mutable ExpMemo pullExp_;   // the pull's exponentials, which repeat while monsters hold their columns
 };
 
