@@ -1,8 +1,10 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <typeinfo>
@@ -50,7 +52,10 @@ Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_
     triggerKinds_.reserve(64);
     for (float x = -kLimitX; x <= kLimitX; x += kStep) grid_.push_back(x);
     candidates_.reserve(grid_.size());
+    gridPull_.resize(grid_.size());
+    gridPullMoves_.resize(grid_.size());
     for (auto& row : targets_) row.reserve(kField);
+    for (auto& row : pullTargets_) row.reserve(kField);
     reach_.reserve(kField);
 }
 
@@ -197,6 +202,14 @@ void Autoplay::collectThreats() {
     for (size_t k = 0; k < found_.size(); ++k)
         for (const Object* o : found_[k]) note(*o, k > 0);
     for (auto& row : targets_) std::sort(row.begin(), row.end());
+    // Compared bit for bit: the same bits pull the same.
+    auto same = [](const std::vector<float>& a, const std::vector<float>& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+    };
+    if (!same(targets_[0], pullTargets_[0]) || !same(targets_[1], pullTargets_[1])) {
+        pullTargets_ = targets_;
+        ++targetMoves_;
+    }
 }
 
 namespace {
@@ -326,7 +339,9 @@ float Autoplay::weigh(float from, float to, float cutoff, float arrive, bool can
         float x = from + (to - from) * float(k) / float(steps);
         float when = std::fabs(x - from) / kMaxMove;
         const float lo = std::max(0.0f, when - 0.1f), hi = when + 0.1f;
-        if (!nothingNear(x, lo, hi)) sum += proximity(x, lo, hi);
+        // A step that adds nothing leaves the score as it was checked last.
+        if (nothingNear(x, lo, hi)) continue;
+        sum += proximity(x, lo, hi);
         if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
     }
     if (!lastFirst && !nothingNear(to, arrive, arrive + kHorizon)) last = proximity(to, arrive, arrive + kHorizon);
@@ -336,6 +351,15 @@ float Autoplay::weigh(float from, float to, float cutoff, float arrive, bool can
 float Autoplay::edge(float x) { return std::max(0.0f, (std::fabs(x) - 380) / 170); }
 
 float Autoplay::appeal(float x) const {
+    const float place = (x + kLimitX) / kStep;
+    if (!(place >= 0 && place < float(grid_.size()))) return pullAt(x);
+    const size_t i = size_t(place);
+    if (std::bit_cast<uint32_t>(grid_[i]) != std::bit_cast<uint32_t>(x)) return pullAt(x);
+    if (gridPullMoves_[i] != targetMoves_) gridPull_[i] = pullAt(x), gridPullMoves_[i] = targetMoves_;
+    return gridPull_[i];
+}
+
+float Autoplay::pullAt(float x) const {
     // Standing under a monster kills it sooner; never worth more than a little danger.
     // The pull is the largest of exp(-dx²) × weight: with one weight, the nearest monster gives it,
     // so the exponential is worked out only for those as near as the nearest, with room enough
@@ -357,7 +381,7 @@ float Autoplay::appeal(float x) const {
         auto pull = [&](float t) {
             const float dx = (t - x) / 160;
             if (dx * dx > within) return false;
-            best = std::max(best, std::exp(-dx * dx) * weight);
+            best = std::max(best, pullExp_(-dx * dx) * weight);
             return true;
         };
         for (size_t i = right; i > 0 && pull(xs[i - 1]); --i) {}
@@ -367,9 +391,8 @@ float Autoplay::appeal(float x) const {
 }
 
 void Autoplay::playBattle() {
-    World& w = s_.world();
     int front = qb::session(s_.world()).heroes.front;
-    Object* hero = w.find(front == 0 ? "Player" : "Player1");
+    Object* hero = heroObject(front);
     if (!hero) return;
     collectThreats();
     Vec2 at = hero->worldPosition();
@@ -382,7 +405,9 @@ void Autoplay::playBattle() {
     // Staying put is weighed first and wins every tie; among the other places the leftmost of
     // the lowest wins. They are weighed nearest the last aim first: a good score found early lets
     // the poorer ones stop sooner.
-    float bestX = at.x, bestScore = score(at.x, at.x, kNoCutoff);
+    // Staying put has no way to walk and looks only from here: its danger is the hero's own.
+    const float here = danger(at.x);
+    float bestX = at.x, bestScore = total(here, appeal(at.x), edge(at.x), 0);
     bool moving = false;
     // Outwards from the place nearest the aim, the two sides merged by distance; the order stays
     // while the aim does.
@@ -408,15 +433,23 @@ void Autoplay::playBattle() {
     aim_ = bestX;
 
     // Swap when the front hero has nowhere safe to go and the other one stands safer.
-    // (The other hero is looked up only then: a search of every object.)
-    float here = danger(at.x);
     Object* other = nullptr;
     if (here > kSafeDanger * 3 && danger(bestX) > kSafeDanger * 3 &&
-        qb::session(s_.world()).heroes.alive[size_t(1 - front)] && (other = w.find(front == 0 ? "Player1" : "Player"))) {
+        qb::session(s_.world()).heroes.alive[size_t(1 - front)] && (other = heroObject(1 - front))) {
         Vec2 o = other->worldPosition();
         if (danger(o.x) < here * 0.5f && pressButton("TotchChange.ChangeButton")) return;
     }
     dragFrontTo(*hero, bestX);
+}
+
+Object* Autoplay::heroObject(int hero) {
+    constexpr std::array<std::string_view, 2> kNames{"Player", "Player1"};
+    ObjId& kept = heroIds_[size_t(hero)];
+    Object* o = s_.world().resolve(kept);
+    if (o && o->alive() && o->name() == kNames[size_t(hero)]) return o;
+    o = s_.world().find(kNames[size_t(hero)]);
+    kept = o ? o->id() : ObjId{};
+    return o;
 }
 
 void Autoplay::dragFrontTo(Object& hero, float x) {

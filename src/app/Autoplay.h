@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ExpMemo.h"
 #include "app/Json.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -73,7 +74,9 @@ private:
     // Danger, pull, edge and distance as one score.
     static float total(float danger, float pull, float edge, float distance) { return danger * 6 - pull + edge + distance; }
     static float edge(float x);   // the field's edges are traps: there is only one way out of them
-    float appeal(float x) const;
+    float appeal(float x) const;   // kept for the places of the grid while the monsters stand still
+    float pullAt(float x) const;
+    Object* heroObject(int hero);   // the first live object of its name, as World::find finds it
     void dragFrontTo(Object& hero, float x);
     void release();
 
@@ -118,6 +121,16 @@ private:
     uint64_t looks_ = 1;   // the first look is 2: a slot no look has seen says 0
     // Threats by kind, in the order they are weighed: bullets and attackers, then the tagged.
     std::array<std::vector<const Object*>, 4> found_;
+    // The monsters' places the kept pulls are for, and the kept pulls by place of the grid, each
+    // with the count of the monsters' moves it was worked out at.
+    std::array<std::vector<float>, 2> pullTargets_;
+    uint64_t targetMoves_ = 1;
+    mutable std::vector<float> gridPull_;
+    mutable std::vector<uint64_t> gridPullMoves_;
+    // The heroes' objects as last found. Each is made once per battle under its name, so while
+    // it lives it is the only one of that name.
+    std::array<ObjId, 2> heroIds_;
+    mutable ExpMemo pullExp_;   // the pull's exponentials, which repeat while monsters hold their columns
 };
 
 }  // namespace qb::app
