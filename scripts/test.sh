@@ -10,6 +10,7 @@ sanitize="${QB_SANITIZE:-OFF}"
 dir=build bench=ON
 # The sanitized build skips the benchmarks: they are timed only in the plain build.
 [ "$sanitize" = "ON" ] && dir=build-asan bench=OFF
-cmake -S . -B "$dir" -DQB_SANITIZE="$sanitize" -DQB_BENCH="$bench" -DQB_WERROR="${QB_WERROR:-OFF}" > /dev/null
+cmake -S . -B "$dir" -DQB_TESTS=ON -DQB_SANITIZE="$sanitize" -DQB_BENCH="$bench" -DQB_WERROR="${QB_WERROR:-OFF}" > /dev/null
 cmake --build "$dir" -j "$(nproc)"
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+# A build folder that play.sh configured without tests must not pass for finding none.
+ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$(nproc)"
