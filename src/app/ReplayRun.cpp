@@ -27,14 +27,19 @@ int replayHeadless(const Options& o) {
     });
     while (!player.finished()) {
         const double dt = player.beforeFrame(session.world());
-        if (dt < 0) {
-            std::cerr << "quellbarrow: " << player.error() << "\n";
-            return 2;
-        }
+        if (dt < 0) return playbackExitCode(player, true);
         session.frame(dt);
         if (!player.afterFrame(session.world())) break;
     }
     std::cout << session.summary().dump() << std::endl;
+    return playbackExitCode(player, false);
+}
+
+int playbackExitCode(const replay::Player& player, bool brokeOff) {
+    if (brokeOff) {
+        std::cerr << "quellbarrow: " << player.error() << "\n";
+        return 2;
+    }
     if (player.desyncSecond() == 0) return 0;
     std::cerr << "replay desync at second " << player.desyncSecond() << "\n";
     return 1;

@@ -85,14 +85,15 @@ int playInWindow(const Options& o) {
     ManualClock clock(system.utcNow());
     // Opened once the window shows its first frame: a new store's first writes wait for the disk.
     std::unique_ptr<KeyValueStore> store;
-    World world(o.seedGiven ? o.seed : uint64_t(clock.utcNow().ms));
+    const uint64_t seed = o.seedGiven ? o.seed : uint64_t(clock.utcNow().ms);
+    World world(seed);
     world.platform().clock = &clock;
     world.platform().dataFolder = dataFolder(o.dataDir);
     if (o.verbose) world.platform().debugLog = &std::cerr;
 
     WindowedOptions w = windowFor(o);
     replay::Recording start;
-    start.seed = o.seedGiven ? o.seed : uint64_t(clock.utcNow().ms);
+    start.seed = seed;
     start.fps = uint32_t(w.fps);
     start.clockStartMs = clock.utcNow().ms;
     start.utcOffsetMinutes = replay::utcOffsetMinutes(clock.utcNow());
@@ -165,13 +166,7 @@ int replayInWindow(const Options& o) {
     };
     const int code = runWindowed(world, w);
     if (code != 0) return code;
-    if (length < 0) {
-        std::cerr << "quellbarrow: " << player.error() << "\n";
-        return 2;
-    }
-    if (player.desyncSecond() == 0) return 0;
-    std::cerr << "replay desync at second " << player.desyncSecond() << "\n";
-    return 1;
+    return playbackExitCode(player, length < 0);
 }
 
 }  // namespace qb::app
