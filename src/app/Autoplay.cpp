@@ -283,7 +283,7 @@ inline bool Autoplay::nothingNear(float x, float from, float to) const {
 
 // Only the threats that reach the row are looked at, and only where and when they can: the rest
 // would add nothing, so the sum is the same, term by term and in the same order.
-float Autoplay::proximity(float x, float from, float to) const {
+float Autoplay::proximity(float x, float from, float to, const Stop* stop) const {
     // A look past the planned times, or at no column, weighs every threat near the row.
     const bool planned = this->planned(x, from, to);
     const auto& column = buckets_[planned ? bucketOf(x, buckets_.size()) : 0];
@@ -302,7 +302,10 @@ float Autoplay::proximity(float x, float from, float to) const {
             float gap = std::max(gapX, gapY);
             // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
             // (A touch weighs exp(-0) = 1 exactly, so the call is saved.)
-            if (gap < kMargin) sum += (gap <= 0 ? 1.0f : std::exp(-std::max(0.0f, gap) / (kMargin / 3))) * (1.5f - time / kHorizon);
+            if (!(gap < kMargin)) continue;
+            sum += (gap <= 0 ? 1.0f : nearExp_(-std::max(0.0f, gap) / (kMargin / 3))) * (1.5f - time / kHorizon);
+            if (stop && total((stop->before + sum) + stop->after, stop->pull, stop->edge, stop->distance) >= stop->cutoff)
+                return sum;
         }
     }
     return sum;
@@ -341,10 +344,14 @@ float Autoplay::weigh(float from, float to, float cutoff, float arrive, bool can
         const float lo = std::max(0.0f, when - 0.1f), hi = when + 0.1f;
         // A step that adds nothing leaves the score as it was checked last.
         if (nothingNear(x, lo, hi)) continue;
-        sum += proximity(x, lo, hi);
+        const Stop stop{sum, last, a, e, d, cutoff};
+        sum += proximity(x, lo, hi, canStop ? &stop : nullptr);
         if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
     }
-    if (!lastFirst && !nothingNear(to, arrive, arrive + kHorizon)) last = proximity(to, arrive, arrive + kHorizon);
+    // Past the walk, the sum is added to last, as the check above adds it.
+    const Stop stop{sum, 0, a, e, d, cutoff};
+    if (!lastFirst && !nothingNear(to, arrive, arrive + kHorizon))
+        last = proximity(to, arrive, arrive + kHorizon, canStop ? &stop : nullptr);
     return total(sum + last, a, e, d);
 }
 

@@ -61,8 +61,14 @@ private:
     void collectThreats();
     // Finds the threats that can come near row y within `latest` seconds, column by column.
     void planRow(float y, float latest);
-    // Danger at x on the planned row: near approaches of threats between two times ahead.
-    float proximity(float x, float from, float to) const;
+    // The score a look's sum goes into, as weigh() totals it: once (before + sum) + after makes it
+    // reach the cutoff, the look can stop, its terms being no less than zero.
+    struct Stop {
+        float before, after, pull, edge, distance, cutoff;
+    };
+    // Danger at x on the planned row: near approaches of threats between two times ahead. With a
+    // stop it may end early, with a sum that already takes the score to the cutoff.
+    float proximity(float x, float from, float to, const Stop* stop = nullptr) const;
     float danger(float x) const;
     bool planned(float x, float from, float to) const;
     bool nothingNear(float x, float from, float to) const;
@@ -130,7 +136,8 @@ private:
     // The heroes' objects as last found. Each is made once per battle under its name, so while
     // it lives it is the only one of that name.
     std::array<ObjId, 2> heroIds_;
-    mutable ExpMemo pullExp_;   // the pull's exponentials, which repeat while monsters hold their columns
+    mutable ExpMemo pullExp_;
+    mutable ExpMemo nearExp_;   // the pull's exponentials, which repeat while monsters hold their columns
 };
 
 }  // namespace qb::app
