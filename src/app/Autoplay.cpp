@@ -48,12 +48,16 @@ Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_
     seen_.resize(2 * kField);
     for (auto& kind : found_) kind.reserve(kField);
     for (auto& column : buckets_) column.reserve(kField);
+    for (auto& column : soonBuckets_) column.reserve(kField);
+    soon_.resize(kField);
     threats_.reserve(kField);
     triggerKinds_.reserve(64);
     for (float x = -kLimitX; x <= kLimitX; x += kStep) grid_.push_back(x);
     candidates_.reserve(grid_.size());
     gridPull_.resize(grid_.size());
     gridPullMoves_.resize(grid_.size());
+    ways_.resize(grid_.size() + 1);
+    wayPoints_.resize(ways_.size() * kWayPoints);
     for (auto& row : targets_) row.reserve(kField);
     for (auto& row : pullTargets_) row.reserve(kField);
     reach_.reserve(kField);
@@ -224,6 +228,7 @@ size_t bucketOf(float x, size_t buckets) {
 void Autoplay::planRow(float y, float latest) {
     reach_.clear();
     for (auto& b : buckets_) b.clear();
+    for (auto& b : soonBuckets_) b.clear();
     rowY_ = y;
     latest_ = latest;
     constexpr float kAlways = std::numeric_limits<float>::infinity();
@@ -236,6 +241,7 @@ void Autoplay::planRow(float y, float latest) {
         if (!std::isfinite(roomY) || !std::isfinite(d) || !std::isfinite(vy)) {
             reach_.push_back(r);   // weighed in full, as it comes
             for (auto& b : buckets_) b.push_back(uint32_t(reach_.size() - 1));
+            fileSoon(uint32_t(reach_.size() - 1), 0, buckets_.size() - 1);
             continue;
         }
         if (vy == 0) {
@@ -263,6 +269,7 @@ void Autoplay::planRow(float y, float latest) {
         const size_t lo = std::isfinite(kept.left) ? bucketOf(kept.left, buckets_.size()) : 0;
         const size_t hi = std::isfinite(kept.right) ? bucketOf(kept.right, buckets_.size()) : buckets_.size() - 1;
         for (size_t b = lo; b <= hi; ++b) buckets_[b].push_back(uint32_t(reach_.size() - 1));
+        fileSoon(uint32_t(reach_.size() - 1), lo, hi);
     }
     for (size_t b = 0; b < buckets_.size(); ++b) {
         auto& [from, to] = columnTimes_[b];
@@ -272,22 +279,77 @@ void Autoplay::planRow(float y, float latest) {
 }
 
 
-// A look within the planned times at a column where no threat is filed, or none at the times
-// looked at, weighs nothing.
-inline bool Autoplay::planned(float x, float from, float to) const { return from >= 0 && to <= latest_ && std::isfinite(x); }
-inline bool Autoplay::nothingNear(float x, float from, float to) const {
-    if (!planned(x, from, to)) return false;
-    const size_t column = bucketOf(x, buckets_.size());
-    return buckets_[column].empty() || to < columnTimes_[column].first || from > columnTimes_[column].second;
+namespace {
+constexpr float kSoonTimes[2] = {0.0f, 0.0f + kLook};   // as a look from 0 steps its times
+constexpr float kSoonWeights[2] = {1.5f - kSoonTimes[0] / kHorizon, 1.5f - kSoonTimes[1] / kHorizon};
+}  // namespace
+
+// The two times are weighed as a look's steps weigh them: past the threat's latest time or
+// before its earliest there is nothing, and a height gap of the margin or more is no near miss.
+void Autoplay::fileSoon(uint32_t i, size_t firstColumn, size_t lastColumn) {
+    const Reach& r = reach_[i];
+    if (kSoonTimes[1] < r.from || kSoonTimes[0] > r.to) return;
+    if (i >= soon_.size()) soon_.resize(2 * soon_.size() + 1);
+    Soon& soon = soon_[i];
+    bool any = false;
+    for (int k = 0; k < 2; ++k) {
+        const float time = kSoonTimes[k];
+        soon.x[k] = r.at.x + r.velocity.x * time;
+        soon.gapY[k] = std::fabs(r.at.y + r.velocity.y * time - rowY_) - r.halfY;
+        soon.near[k] = !(time > r.to) && !(time < r.from) && !(soon.gapY[k] >= kMargin);
+        any = any || soon.near[k];
+    }
+    if (!any) return;
+    for (size_t b = firstColumn; b <= lastColumn; ++b) soonBuckets_[b].push_back(i);
+}
+
+// Looks from 0 that end before a third time are the first steps of every walk.
+inline bool Autoplay::soonLook(const Look& l) const {
+    return l.column != kEveryColumn && l.from == 0 && l.to >= kSoonTimes[1] && l.to < kSoonTimes[1] + kLook;
+}
+
+inline bool Autoplay::addNear(float& sum, float gap, float weight, const Stop* stop) const {
+    // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
+    // (A touch weighs exp(-0) = 1 exactly, so the call is saved.)
+    sum += (gap <= 0 ? 1.0f : nearExp_(-std::max(0.0f, gap) / (kMargin / 3))) * weight;
+    return stop && total((stop->before + sum) + stop->after, stop->pull, stop->edge, stop->distance) >= stop->cutoff;
+}
+
+// The same sum as proximity() for such a look, from the threats near the row at its two times.
+float Autoplay::soonProximity(const Look& l, const Stop* stop) const {
+    float sum = 0;
+    for (uint32_t i : soonBuckets_[l.column]) {
+        const Reach& r = reach_[i];
+        if (l.x < r.left || l.x > r.right) continue;
+        const Soon& soon = soon_[i];
+        for (int k = 0; k < 2; ++k) {
+            if (!soon.near[k]) continue;
+            const float gap = std::max(std::fabs(soon.x[k] - l.x) - r.halfX, soon.gapY[k]);
+            if (gap < kMargin && addNear(sum, gap, kSoonWeights[k], stop)) return sum;
+        }
+    }
+    return sum;
+}
+
+// A look within the planned times looks at its column's threats only.
+Autoplay::Look Autoplay::look(float x, float from, float to) const {
+    const bool planned = from >= 0 && to <= latest_ && std::isfinite(x);
+    return {x, from, to, planned ? uint32_t(bucketOf(x, buckets_.size())) : kEveryColumn};
+}
+
+// A look at a column where no threat is filed, or none at the times looked at, weighs nothing.
+inline bool Autoplay::nothingNear(const Look& l) const {
+    if (l.column == kEveryColumn) return false;
+    return buckets_[l.column].empty() || l.to < columnTimes_[l.column].first || l.from > columnTimes_[l.column].second;
 }
 
 // Only the threats that reach the row are looked at, and only where and when they can: the rest
 // would add nothing, so the sum is the same, term by term and in the same order.
-float Autoplay::proximity(float x, float from, float to, const Stop* stop) const {
-    // A look past the planned times, or at no column, weighs every threat near the row.
-    const bool planned = this->planned(x, from, to);
-    const auto& column = buckets_[planned ? bucketOf(x, buckets_.size()) : 0];
+float Autoplay::proximity(const Look& l, const Stop* stop) const {
+    const bool planned = l.column != kEveryColumn;
+    const auto& column = buckets_[planned ? l.column : 0];
     const size_t count = planned ? column.size() : reach_.size();
+    const float x = l.x, from = l.from, to = l.to;
     float sum = 0;
     for (size_t i = 0; i < count; ++i) {
         const Reach& r = reach_[planned ? column[i] : i];
@@ -300,70 +362,117 @@ float Autoplay::proximity(float x, float from, float to, const Stop* stop) const
             if (gapY >= kMargin) continue;
             float gapX = std::fabs(r.at.x + r.velocity.x * time - x) - r.halfX;
             float gap = std::max(gapX, gapY);
-            // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
-            // (A touch weighs exp(-0) = 1 exactly, so the call is saved.)
-            if (!(gap < kMargin)) continue;
-            sum += (gap <= 0 ? 1.0f : nearExp_(-std::max(0.0f, gap) / (kMargin / 3))) * (1.5f - time / kHorizon);
-            if (stop && total((stop->before + sum) + stop->after, stop->pull, stop->edge, stop->distance) >= stop->cutoff)
-                return sum;
+            if (gap < kMargin && addNear(sum, gap, 1.5f - time / kHorizon, stop)) return sum;
         }
     }
     return sum;
 }
 
-float Autoplay::danger(float x) const { return proximity(x, 0, kHorizon); }
+float Autoplay::danger(float x) const { return proximity(look(x, 0, kHorizon)); }
 
-float Autoplay::score(float from, float to, float cutoff) const {
-    const float e = edge(to), d = std::fabs(to - from) * 0.001f;
-    // The heroes pass every point on the way: a gap behind a bullet is no use if the way crosses it.
-    const float arrive = std::fabs(to - from) / kMaxMove;
-    // Looks that end before 1.8 s ahead weigh nothing below zero, so the sum can only grow, and
-    // with it the score (rounding keeps order): once the score so far reaches the cutoff, the
-    // rest cannot bring it back under. The look from the end point, which may weigh less than
-    // nothing past 1.8 s, is then taken first.
-    const bool canStop = std::isfinite(cutoff) && arrive + 0.1f < 1.7f;
-    const bool lastFirst = canStop && arrive + kHorizon >= 1.75f;
-    // Most places are settled by the edges and the distance alone, with no danger and the most
-    // pull (no pull is more than 1); the rest is worked out apart, as the look goes on.
-    if (canStop && !lastFirst && total(0, 1, e, d) >= cutoff) return total(0, 1, e, d);
-    return weigh(from, to, cutoff, arrive, canStop, lastFirst);
+void Autoplay::startWays(float from) {
+    if (waysStarted_ && std::bit_cast<uint32_t>(from) == std::bit_cast<uint32_t>(wayFrom_)) return;
+    waysStarted_ = true;
+    wayFrom_ = from;
+    for (Way& w : ways_) w.built = -1;
 }
 
-float Autoplay::weigh(float from, float to, float cutoff, float arrive, bool canStop, bool lastFirst) const {
-    const float e = edge(to), d = std::fabs(to - from) * 0.001f;
+size_t Autoplay::placeOf(float x) const {
+    const float place = (x + kLimitX) / kStep;
+    if (place >= 0 && place < float(grid_.size()) &&
+        std::bit_cast<uint32_t>(grid_[size_t(place)]) == std::bit_cast<uint32_t>(x))
+        return size_t(place);
+    return grid_.size();
+}
+
+// A place of the grid keeps its way while the hero stands; any other place has the last way.
+inline Autoplay::Way& Autoplay::wayTo(size_t place, float to) {
+    Way& w = ways_[place];
+    if (w.built < 0 || place == grid_.size()) startWay(w, place, to);
+    return w;
+}
+
+void Autoplay::startWay(Way& w, size_t place, float to) {
+    const float from = wayFrom_;
+    w.to = to;
+    w.edge = edge(to);
+    w.distance = std::fabs(to - from) * 0.001f;
+    // The heroes pass every point on the way: a gap behind a bullet is no use if the way crosses it.
+    w.arrive = std::fabs(to - from) / kMaxMove;
+    w.bound = total(0, 1, w.edge, w.distance);
+    // Looks that end before 1.8 s ahead weigh nothing below zero, so the sum can only grow, and
+    // with it the score (rounding keeps order): once the score so far reaches a cutoff, the
+    // rest cannot bring it back under. The look from the end point, which may weigh less than
+    // nothing past 1.8 s, is then taken first.
+    w.timed = w.arrive + 0.1f < 1.7f;
+    w.lastFirst = w.timed && w.arrive + kHorizon >= 1.75f;
+    w.steps = int(std::ceil(std::fabs(to - from) / 40));
+    w.built = 0;
+    w.place = place;
+}
+
+// The k-th point of the way, k from 1 to its steps, kept once worked out; its times are checked
+// against this frame's plan.
+Autoplay::Look Autoplay::pointLook(Way& w, int k) {
+    const float from = wayFrom_, to = w.to;
+    auto work = [&] {
+        const float x = from + (to - from) * float(k) / float(w.steps);
+        const float when = std::fabs(x - from) / kMaxMove;
+        const float lo = std::max(0.0f, when - 0.1f), hi = when + 0.1f;
+        const bool columned = lo >= 0 && std::isfinite(x);
+        return WayPoint{x, lo, hi, columned ? uint32_t(bucketOf(x, buckets_.size())) : kEveryColumn};
+    };
+    WayPoint scratch;
+    const WayPoint* p = &scratch;
+    if (k > kWayPoints) {
+        scratch = work();
+    } else {
+        WayPoint& kept = wayPoints_[w.place * kWayPoints + size_t(k - 1)];
+        if (k > w.built) kept = work(), w.built = k;
+        p = &kept;
+    }
+    return {p->x, p->lo, p->hi, p->hi <= latest_ ? p->column : kEveryColumn};
+}
+
+float Autoplay::score(size_t place, float to, float cutoff) {
+    Way& w = wayTo(place, to);
+    const bool canStop = w.timed && std::isfinite(cutoff);
+    // Most places are settled by the edges and the distance alone, with no danger and the most
+    // pull (no pull is more than 1); the rest is worked out apart, as the look goes on.
+    if (canStop && !w.lastFirst && w.bound >= cutoff) return w.bound;
+    return weigh(w, cutoff, canStop, canStop && w.lastFirst);
+}
+
+float Autoplay::weigh(Way& w, float cutoff, bool canStop, bool lastFirst) {
+    const float e = w.edge, d = w.distance;
     float a = 1;   // until worked out, the score is bounded with the most pull
     float sum = 0, last = 0;
-    if (lastFirst && !nothingNear(to, arrive, arrive + kHorizon)) last = proximity(to, arrive, arrive + kHorizon);
+    const Look end = look(w.to, w.arrive, w.arrive + kHorizon);
+    if (lastFirst && !nothingNear(end)) last = proximity(end);
     if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
-    a = appeal(to);
+    a = appeal(w);
     if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
-    const int steps = int(std::ceil(std::fabs(to - from) / 40));
-    for (int k = 1; k <= steps; ++k) {
-        float x = from + (to - from) * float(k) / float(steps);
-        float when = std::fabs(x - from) / kMaxMove;
-        const float lo = std::max(0.0f, when - 0.1f), hi = when + 0.1f;
+    for (int k = 1; k <= w.steps; ++k) {
+        const Look step = pointLook(w, k);
+        const bool soon = soonLook(step);
         // A step that adds nothing leaves the score as it was checked last.
-        if (nothingNear(x, lo, hi)) continue;
+        if (soon ? soonBuckets_[step.column].empty() : nothingNear(step)) continue;
         const Stop stop{sum, last, a, e, d, cutoff};
-        sum += proximity(x, lo, hi, canStop ? &stop : nullptr);
+        sum += soon ? soonProximity(step, canStop ? &stop : nullptr) : proximity(step, canStop ? &stop : nullptr);
         if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
     }
     // Past the walk, the sum is added to last, as the check above adds it.
     const Stop stop{sum, 0, a, e, d, cutoff};
-    if (!lastFirst && !nothingNear(to, arrive, arrive + kHorizon))
-        last = proximity(to, arrive, arrive + kHorizon, canStop ? &stop : nullptr);
+    if (!lastFirst && !nothingNear(end)) last = proximity(end, canStop ? &stop : nullptr);
     return total(sum + last, a, e, d);
 }
 
 float Autoplay::edge(float x) { return std::max(0.0f, (std::fabs(x) - 380) / 170); }
 
-float Autoplay::appeal(float x) const {
-    const float place = (x + kLimitX) / kStep;
-    if (!(place >= 0 && place < float(grid_.size()))) return pullAt(x);
-    const size_t i = size_t(place);
-    if (std::bit_cast<uint32_t>(grid_[i]) != std::bit_cast<uint32_t>(x)) return pullAt(x);
-    if (gridPullMoves_[i] != targetMoves_) gridPull_[i] = pullAt(x), gridPullMoves_[i] = targetMoves_;
-    return gridPull_[i];
+float Autoplay::appeal(const Way& w) {
+    if (w.place == grid_.size()) return pullAt(w.to);
+    if (gridPullMoves_[w.place] != targetMoves_) gridPull_[w.place] = pullAt(w.to), gridPullMoves_[w.place] = targetMoves_;
+    return gridPull_[w.place];
 }
 
 float Autoplay::pullAt(float x) const {
@@ -414,7 +523,8 @@ void Autoplay::playBattle() {
     // the poorer ones stop sooner.
     // Staying put has no way to walk and looks only from here: its danger is the hero's own.
     const float here = danger(at.x);
-    float bestX = at.x, bestScore = total(here, appeal(at.x), edge(at.x), 0);
+    startWays(at.x);
+    float bestX = at.x, bestScore = total(here, appeal(wayTo(placeOf(at.x), at.x)), edge(at.x), 0);
     bool moving = false;
     // Outwards from the place nearest the aim, the two sides merged by distance; the order stays
     // while the aim does.
@@ -425,17 +535,20 @@ void Autoplay::playBattle() {
         while (left > 0 || right < grid_.size()) {
             const bool takeLeft =
                 left > 0 && (right == grid_.size() || std::fabs(grid_[left - 1] - aim_) <= std::fabs(grid_[right] - aim_));
-            candidates_.push_back(takeLeft ? grid_[--left] : grid_[right++]);
+            candidates_.push_back(takeLeft ? --left : right++);
         }
     }
-    for (float x : candidates_) {
+    for (size_t place : candidates_) {
+        const float x = grid_[place];
+        // Walking nowhere scores as staying put, which it cannot beat: the tie goes to staying.
+        if (std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(at.x)) continue;
         const bool winsTies = moving && x < bestX;
-        const float sc = score(at.x, x, winsTies ? std::nextafter(bestScore, kNoCutoff) : bestScore);
+        const float sc = score(place, x, winsTies ? std::nextafter(bestScore, kNoCutoff) : bestScore);
         if (sc < bestScore || (winsTies && sc == bestScore)) bestScore = sc, bestX = x, moving = true;
     }
     // Keep the last aim unless the new one is clearly better: no dithering between two gaps.
     if (std::fabs(aim_ - at.x) > 1 &&
-        score(at.x, aim_, std::nextafter(bestScore + 0.3f, kNoCutoff)) <= bestScore + 0.3f)
+        score(placeOf(aim_), aim_, std::nextafter(bestScore + 0.3f, kNoCutoff)) <= bestScore + 0.3f)
         bestX = aim_;
     aim_ = bestX;
 

@@ -66,21 +66,48 @@ private:
     struct Stop {
         float before, after, pull, edge, distance, cutoff;
     };
-    // Danger at x on the planned row: near approaches of threats between two times ahead. With a
-    // stop it may end early, with a sum that already takes the score to the cutoff.
-    float proximity(float x, float from, float to, const Stop* stop = nullptr) const;
-    float danger(float x) const;
-    bool planned(float x, float from, float to) const;
-    bool nothingNear(float x, float from, float to) const;
-    // Moving the hero from x `from` to `to`: danger on the way and there, the pull of monsters
+    // A place on the planned row looked at between two times ahead, with the column its threats
+    // are filed under; a look past the planned times, or at no column, weighs every threat.
+    struct Look {
+        float x, from, to;
+        uint32_t column;
+    };
+    static constexpr uint32_t kEveryColumn = ~0u;
+    Look look(float x, float from, float to) const;
+    // Danger of a look: near approaches of threats. With a stop it may end early, with a sum
+    // that already takes the score to the cutoff.
+    float proximity(const Look& look, const Stop* stop = nullptr) const;
+    float danger(float x) const;   // at x, from now to the horizon
+    bool nothingNear(const Look& look) const;   // no threat filed where and when it looks
+    // The way from the hero's place to a place: the points on it are worked out once while the
+    // hero stands where it is, as far as a score has walked them.
+    struct WayPoint {
+        float x, lo, hi;
+        uint32_t column;   // where its threats are filed, while its times are planned
+    };
+    struct Way {
+        float to, edge, distance, arrive;
+        float bound;      // the score with no danger and the most pull: no score is lower
+        bool timed;       // its looks end before 1.7 s ahead, where the walk's weights are no less than zero
+        bool lastFirst;   // the look from its end, which may weigh less than nothing, is taken first
+        int steps;
+        int built = -1;   // points worked out so far; below zero, none since the hero moved
+        size_t place;     // in the grid, or past its end
+    };
+    void startWays(float from);
+    size_t placeOf(float x) const;   // in the grid, or its size for a place between
+    Way& wayTo(size_t place, float to);
+    void startWay(Way& way, size_t place, float to);
+    Look pointLook(Way& way, int k);
+    // Moving the hero from its place to `to`: danger on the way and there, the pull of monsters
     // overhead, the edges, the distance; lower is better. Work stops once the score is sure to be
     // at least `cutoff`, and what it returns then is only sure to be no lower than that.
-    float score(float from, float to, float cutoff) const;
-    float weigh(float from, float to, float cutoff, float arrive, bool canStop, bool lastFirst) const;
+    float score(size_t place, float to, float cutoff);
+    float weigh(Way& way, float cutoff, bool canStop, bool lastFirst);
     // Danger, pull, edge and distance as one score.
     static float total(float danger, float pull, float edge, float distance) { return danger * 6 - pull + edge + distance; }
     static float edge(float x);   // the field's edges are traps: there is only one way out of them
-    float appeal(float x) const;   // kept for the places of the grid while the monsters stand still
+    float appeal(const Way& way);   // kept for the places of the grid while the monsters stand still
     float pullAt(float x) const;
     Object* heroObject(int hero);   // the first live object of its name, as World::find finds it
     void dragFrontTo(Object& hero, float x);
@@ -107,12 +134,25 @@ private:
     Vec2 heroHalf_{40, 60};
     std::array<std::vector<float>, 2> targets_;   // x of the monsters above and below y 600, sorted
     std::vector<float> grid_;         // the places a frame weighs, left to right
-    std::vector<float> candidates_;   // the same, in the order weighed
+    std::vector<size_t> candidates_;   // the same, in the order weighed
     float candidatesAim_ = std::numeric_limits<float>::quiet_NaN();   // the aim they are ordered from
     std::vector<Reach> reach_;
     std::vector<std::pair<const std::type_info*, bool>> triggerKinds_;   // component kinds: a trigger box?
     std::array<std::vector<uint32_t>, 28> buckets_;   // reach_ indices by column, in order
     std::array<std::pair<float, float>, 28> columnTimes_;   // the earliest and latest times of a column's threats
+    // A look of the first tenth of a second weighs two times, now and a tenth on: where a threat
+    // is then and its gap to the row, for the threats that may come near the row at either.
+    struct Soon {
+        float x[2], gapY[2];
+        bool near[2];
+    };
+    std::vector<Soon> soon_;                            // by reach_ index
+    std::array<std::vector<uint32_t>, 28> soonBuckets_;   // the threats with a Soon, by column, in order
+    void fileSoon(uint32_t reach, size_t firstColumn, size_t lastColumn);
+    bool soonLook(const Look& look) const;   // one that weighs exactly now and a tenth on
+    float soonProximity(const Look& look, const Stop* stop) const;
+    // Adds a near miss at gap to sum, weighed by its time; true once it takes the score to the stop.
+    bool addNear(float& sum, float gap, float weight, const Stop* stop) const;
     float rowY_ = 0, latest_ = 0;
     // What the last looks saw of the object in a world slot. Components are only ever added to
     // a living object, so its first trigger box, once it has one, stays its first.
@@ -131,13 +171,18 @@ private:
     // with the count of the monsters' moves it was worked out at.
     std::array<std::vector<float>, 2> pullTargets_;
     uint64_t targetMoves_ = 1;
-    mutable std::vector<float> gridPull_;
-    mutable std::vector<uint64_t> gridPullMoves_;
+    std::vector<float> gridPull_;
+    std::vector<uint64_t> gridPullMoves_;
+    float wayFrom_ = 0;
+    bool waysStarted_ = false;
+    std::vector<Way> ways_;             // by place of the grid, then one for any other place
+    std::vector<WayPoint> wayPoints_;   // kWayPoints for each way, in its order
+    static constexpr int kWayPoints = 28;   // ceil(1100 / 40): the longest walk across the field
     // The heroes' objects as last found. Each is made once per battle under its name, so while
     // it lives it is the only one of that name.
     std::array<ObjId, 2> heroIds_;
-    mutable ExpMemo pullExp_;
-    mutable ExpMemo nearExp_;   // the pull's exponentials, which repeat while monsters hold their columns
+    // The exponentials of the pull and of near misses, which repeat while monsters hold their columns.
+    mutable ExpMemo pullExp_, nearExp_;
 };
 
 }  // namespace qb::app
