@@ -229,6 +229,13 @@ void Autoplay::planRow(float y, float latest) {
     reach_.clear();
     for (auto& b : buckets_) b.clear();
     for (auto& b : soonBuckets_) b.clear();
+    columnTimes_.fill({std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()});
+    // A column's times span those of the threats filed under it.
+    auto file = [&](size_t column, uint32_t i) {
+        buckets_[column].push_back(i);
+        auto& [from, to] = columnTimes_[column];
+        from = std::min(from, reach_[i].from), to = std::max(to, reach_[i].to);
+    };
     rowY_ = y;
     latest_ = latest;
     constexpr float kAlways = std::numeric_limits<float>::infinity();
@@ -240,7 +247,7 @@ void Autoplay::planRow(float y, float latest) {
         Reach r{t.at, t.velocity, t.half.x + heroHalf_.x, t.half.y + heroHalf_.y, -kAlways, kAlways, -kAlways, kAlways};
         if (!std::isfinite(roomY) || !std::isfinite(d) || !std::isfinite(vy)) {
             reach_.push_back(r);   // weighed in full, as it comes
-            for (auto& b : buckets_) b.push_back(uint32_t(reach_.size() - 1));
+            for (size_t b = 0; b < buckets_.size(); ++b) file(b, uint32_t(reach_.size() - 1));
             fileSoon(uint32_t(reach_.size() - 1), 0, buckets_.size() - 1);
             continue;
         }
@@ -268,13 +275,8 @@ void Autoplay::planRow(float y, float latest) {
         }
         const size_t lo = std::isfinite(kept.left) ? bucketOf(kept.left, buckets_.size()) : 0;
         const size_t hi = std::isfinite(kept.right) ? bucketOf(kept.right, buckets_.size()) : buckets_.size() - 1;
-        for (size_t b = lo; b <= hi; ++b) buckets_[b].push_back(uint32_t(reach_.size() - 1));
+        for (size_t b = lo; b <= hi; ++b) file(b, uint32_t(reach_.size() - 1));
         fileSoon(uint32_t(reach_.size() - 1), lo, hi);
-    }
-    for (size_t b = 0; b < buckets_.size(); ++b) {
-        auto& [from, to] = columnTimes_[b];
-        from = std::numeric_limits<float>::infinity(), to = -from;
-        for (uint32_t i : buckets_[b]) from = std::min(from, reach_[i].from), to = std::max(to, reach_[i].to);
     }
 }
 
@@ -350,19 +352,30 @@ float Autoplay::proximity(const Look& l, const Stop* stop) const {
     const auto& column = buckets_[planned ? l.column : 0];
     const size_t count = planned ? column.size() : reach_.size();
     const float x = l.x, from = l.from, to = l.to;
+    // The times it weighs, a tenth of a second apart; no look spans more than the horizon.
+    std::array<float, 16> times, weights;
+    size_t n = 0;
+    for (float time = from; time <= to && n < times.size(); time += kLook) {
+        weights[n] = 1.5f - time / kHorizon;
+        times[n++] = time;
+    }
     float sum = 0;
     for (size_t i = 0; i < count; ++i) {
         const Reach& r = reach_[planned ? column[i] : i];
-        if (to < r.from || from > r.to || (planned && (x < r.left || x > r.right))) continue;
-        // The times only rise: past its latest one, the threat is done with.
-        for (float time = from; time <= to && !(time > r.to); time += kLook) {
-            if (time < r.from) continue;
+        // Mostly false and hard to foresee: one branch for all four.
+        if ((to < r.from) | (from > r.to) | (planned & ((x < r.left) | (x > r.right)))) continue;
+        // The times only rise: before its earliest one the threat is not yet near, past its
+        // latest one it is done with.
+        size_t j = 0;
+        while (j < n && times[j] < r.from) ++j;
+        for (; j < n && !(times[j] > r.to); ++j) {
+            const float time = times[j];
             // The gap between the two boxes: below zero they touch.
             float gapY = std::fabs(r.at.y + r.velocity.y * time - rowY_) - r.halfY;
             if (gapY >= kMargin) continue;
             float gapX = std::fabs(r.at.x + r.velocity.x * time - x) - r.halfX;
             float gap = std::max(gapX, gapY);
-            if (gap < kMargin && addNear(sum, gap, 1.5f - time / kHorizon, stop)) return sum;
+            if (gap < kMargin && addNear(sum, gap, weights[j], stop)) return sum;
         }
     }
     return sum;
@@ -538,13 +551,15 @@ void Autoplay::playBattle() {
             candidates_.push_back(takeLeft ? --left : right++);
         }
     }
+    float tieCutoff = std::nextafter(bestScore, kNoCutoff);   // what a tie-winner must come under
     for (size_t place : candidates_) {
         const float x = grid_[place];
         // Walking nowhere scores as staying put, which it cannot beat: the tie goes to staying.
         if (std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(at.x)) continue;
         const bool winsTies = moving && x < bestX;
-        const float sc = score(place, x, winsTies ? std::nextafter(bestScore, kNoCutoff) : bestScore);
-        if (sc < bestScore || (winsTies && sc == bestScore)) bestScore = sc, bestX = x, moving = true;
+        const float sc = score(place, x, winsTies ? tieCutoff : bestScore);
+        if (sc < bestScore || (winsTies && sc == bestScore))
+            bestScore = sc, bestX = x, moving = true, tieCutoff = std::nextafter(bestScore, kNoCutoff);
     }
     // Keep the last aim unless the new one is clearly better: no dithering between two gaps.
     if (std::fabs(aim_ - at.x) > 1 &&
