@@ -1,7 +1,9 @@
-// Ten simulated minutes of the autoplay bot on each stage, as `quellbarrow --headless --autoplay`
-// plays them, with the bot's own share measured apart: the time of its decisions against the whole
-// run's, and the heap allocations it makes in the frames after the first minute. The goal:
-// the bot at most a fifth of the run's time and no allocation of its own per frame.
+// Ten simulated minutes of the autoplay bot on each stage, for each of five seeds, as
+// `quellbarrow --headless --autoplay` plays them, with the bot's own share measured apart: the time
+// of its decisions against the whole runs', and the heap allocations it makes in the frames after
+// each run's first minute. The goal: the bot at most a fifth of the runs' time and no allocation
+// of its own per frame. One seed's runs are only a few situations (a crowded boss fight costs the
+// bot several times a quiet wave), so the share is taken over five.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,6 +19,7 @@ namespace {
 
 constexpr double kSeconds = 600;
 constexpr long kColdFrames = 60L * 30;   // the first minute: the bot's lists grow to the field
+constexpr int kSeeds = 5;
 
 // The steady clock is read without a system call, so reading it each frame costs next to
 // nothing; the run is single-threaded, so on a quiet machine it is the run's CPU time.
@@ -30,12 +33,13 @@ void BM_AutoplayTenMinutes(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("qb-autoplay-bench-" + std::to_string(stage));
     double botSeconds = 0, runSeconds = 0, phases = 0;
     size_t warmAllocs = 0, warmFrames = 0;
+    uint64_t seed = 0;
     for (auto _ : state) {
         std::filesystem::remove_all(data);
         qb::app::Options o;
         o.headless = o.autoplay = true;
         o.dataDir = data.string();
-        o.seed = 1;
+        o.seed = ++seed;
         o.seedGiven = true;
         o.clock = "2030-01-02T03:04:05Z";
         o.stage = stage;
@@ -73,7 +77,7 @@ BENCHMARK(BM_AutoplayTenMinutes)
     ->DenseRange(0, 3)
     ->ArgName("stage")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(kSeeds);
 
 }  // namespace
 

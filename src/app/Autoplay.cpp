@@ -313,7 +313,7 @@ inline bool Autoplay::soonLook(const Look& l) const {
 inline bool Autoplay::addNear(float& sum, float gap, float weight, const Stop* stop) const {
     // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
     // (A touch weighs exp(-0) = 1 exactly, so the call is saved.)
-    sum += (gap <= 0 ? 1.0f : nearExp_(-std::max(0.0f, gap) / (kMargin / 3))) * weight;
+    sum += (gap <= 0 ? 1.0f : std::exp(-std::max(0.0f, gap) / (kMargin / 3))) * weight;
     return stop && total((stop->before + sum) + stop->after, stop->pull, stop->edge, stop->distance) >= stop->cutoff;
 }
 

@@ -181,8 +181,9 @@ private:
     // The heroes' objects as last found. Each is made once per battle under its name, so while
     // it lives it is the only one of that name.
     std::array<ObjId, 2> heroIds_;
-    // The exponentials of the pull and of near misses, which repeat while monsters hold their columns.
-    mutable ExpMemo pullExp_, nearExp_;
+    // The pull's exponentials, which repeat while monsters hold their columns (those of near
+    // misses seldom repeat: remembering them costs more than it saves).
+    mutable ExpMemo pullExp_;
 };
 
 }  // namespace qb::app
