@@ -108,6 +108,7 @@ private:
     static float total(float danger, float pull, float edge, float distance) { return danger * 6 - pull + edge + distance; }
     static float edge(float x);   // the field's edges are traps: there is only one way out of them
     float appeal(const Way& way);   // kept for the places of the grid while the monsters stand still
+    float stayScore(float x, float danger);   // of staying put at x with that danger
     float pullAt(float x) const;
     Object* heroObject(int hero);   // the first live object of its name, as World::find finds it
     void dragFrontTo(Object& hero, float x);

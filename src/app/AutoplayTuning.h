@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/Math.h"
+
+// The battle bot's figures, shared by its sighting of the field and its weighing of places.
+namespace qb::app::battle_bot {
+
+constexpr float kLimitX = 550;       // how far a drag can take a hero
+constexpr float kHorizon = 1.2f;     // seconds of flight looked ahead
+constexpr float kLook = 0.1f;        // time step of the look-ahead
+constexpr float kStep = 25;          // spacing of the candidate positions
+constexpr float kMaxMove = 1400;     // units per second the bot's finger moves at most
+constexpr float kSafeDanger = 0.35f; // below this a position counts as safe
+constexpr float kMargin = 45;        // room kept between a hero and a threat
+
+}  // namespace qb::app::battle_bot
