@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -48,14 +49,25 @@ public:
     // UI or Battle effect, once; overlapping allowed.
     void playEffect(SoundKind kind, int index) { record(kind, index); doPlayEffect(kind, index); }
     // Music track from its start, looping.
-    void playMusic(int index) { record(SoundKind::Music, index); doPlayMusic(index); }
+    void playMusic(int index) {
+        record(SoundKind::Music, index);
+        music_ = index;
+        doPlayMusic(index);
+    }
     // The game faded its music out (the track keeps playing silently).
     void noteMusicFadeOut() { record(SoundKind::EndMusic, -1); }
-    virtual int currentMusic() const = 0;                       // -1 when none
-    virtual void setMusicVolume(float v) = 0;
-    virtual float musicVolume() const = 0;
-    virtual void setEffectVolume(float v) = 0;
-    virtual float effectVolume() const = 0;
+    int currentMusic() const { return music_; }   // -1 when none
+    // A source's volume is 0..1, as on a device; the backend is given the kept value.
+    void setMusicVolume(float v) {
+        musicVolume_ = std::clamp(v, 0.0f, 1.0f);
+        applyMusicVolume(musicVolume_);
+    }
+    float musicVolume() const { return musicVolume_; }
+    void setEffectVolume(float v) {
+        effectVolume_ = std::clamp(v, 0.0f, 1.0f);
+        applyEffectVolume(effectVolume_);
+    }
+    float effectVolume() const { return effectVolume_; }
     virtual void pauseMusic(bool paused) = 0;
 
     // The game's sound calls, for the driver's `sounds`: kept in a fixed ring, oldest dropped.
@@ -68,6 +80,8 @@ public:
 protected:
     virtual void doPlayEffect(SoundKind kind, int index) = 0;
     virtual void doPlayMusic(int index) = 0;
+    virtual void applyMusicVolume(float) {}
+    virtual void applyEffectVolume(float) {}
 
 private:
     void record(SoundKind kind, int index) {
@@ -77,27 +91,20 @@ private:
     }
     std::array<SoundCall, 4096> calls_{};
     size_t head_ = 0, count_ = 0;
+    int music_ = -1;
+    float musicVolume_ = 1, effectVolume_ = 1;
 };
 
-// Plays nothing; keeps volumes and the current track (no audio device, tests).
+// Plays nothing; keeps volumes and the current track as every source does (no audio device, tests).
 class SilentSound : public SoundSystem {
 public:
     void setClip(SoundKind, int, const Pcm&) override {}
     void setTrack(int, const MidiTrack&) override {}
-    int currentMusic() const override { return music_; }
-    void setMusicVolume(float v) override { musicVolume_ = v; }
-    float musicVolume() const override { return musicVolume_; }
-    void setEffectVolume(float v) override { effectVolume_ = v; }
-    float effectVolume() const override { return effectVolume_; }
     void pauseMusic(bool) override {}
 
 protected:
     void doPlayEffect(SoundKind, int) override {}
-    void doPlayMusic(int index) override { music_ = index; }
-
-private:
-    int music_ = -1;
-    float musicVolume_ = 1, effectVolume_ = 1;
+    void doPlayMusic(int) override {}
 };
 
 }  // namespace qb

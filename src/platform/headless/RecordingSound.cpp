@@ -1,6 +1,5 @@
 #include "platform/headless/RecordingSound.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace qb {
@@ -25,10 +24,6 @@ void RecordingSound::setTrack(int index, const MidiTrack& track) {
     if (mixdown_) mixdown_->setTrack(index, track);
 }
 
-// A source's volume is 0..1, as on a device.
-void RecordingSound::setMusicVolume(float v) { musicVolume_ = std::clamp(v, 0.0f, 1.0f); }
-void RecordingSound::setEffectVolume(float v) { effectVolume_ = std::clamp(v, 0.0f, 1.0f); }
-
 void RecordingSound::pauseMusic(bool paused) {
     paused_ = paused;
     if (mixdown_) mixdown_->pauseMusic(paused);
@@ -40,7 +35,6 @@ void RecordingSound::doPlayEffect(SoundKind kind, int index) {
 
 // Starting a track plays it, whether or not the previous one was paused.
 void RecordingSound::doPlayMusic(int index) {
-    music_ = index;
     paused_ = false;
     if (mixdown_) mixdown_->playMusic(index);
 }
@@ -50,7 +44,7 @@ void RecordingSound::advance(double seconds) {
     framesDue_ += seconds * kPcmRate;
     int frames = int(std::floor(framesDue_));
     framesDue_ -= frames;
-    mixdown_->render(frames, musicVolume_, effectVolume_);
+    mixdown_->render(frames, musicVolume(), effectVolume());
 }
 
 }  // namespace qb

@@ -19,11 +19,6 @@ public:
 
     void setClip(SoundKind kind, int index, const Pcm& pcm) override;
     void setTrack(int index, const MidiTrack& track) override;
-    int currentMusic() const override { return music_; }
-    void setMusicVolume(float v) override;
-    float musicVolume() const override { return musicVolume_; }
-    void setEffectVolume(float v) override;
-    float effectVolume() const override { return effectVolume_; }
     void pauseMusic(bool paused) override;
 
     bool musicPaused() const { return paused_; }
@@ -37,9 +32,7 @@ protected:
     void doPlayMusic(int index) override;
 
 private:
-    int music_ = -1;
     bool paused_ = false;
-    float musicVolume_ = 1, effectVolume_ = 1;
     std::set<std::pair<SoundKind, int>> clips_;
     std::unique_ptr<Mixdown> mixdown_;
     double framesDue_ = 0;

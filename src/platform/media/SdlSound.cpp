@@ -49,8 +49,8 @@ SdlSound::SdlSound() {
         int first = groupFirstChannel(g);
         Mix_GroupChannels(first, first + kEffectGroupChannels[size_t(g)] - 1, int(g));
     }
-    Mix_VolumeMusic(mixVolume(musicVolume_));
-    Mix_Volume(-1, mixVolume(effectVolume_));
+    Mix_VolumeMusic(mixVolume(musicVolume()));
+    Mix_Volume(-1, mixVolume(effectVolume()));
 }
 
 SdlSound::~SdlSound() {
@@ -105,7 +105,7 @@ void SdlSound::setClip(SoundKind kind, int index, const Pcm& pcm) {
 void SdlSound::removeTrack(int index) {
     auto it = tracks_.find(index);
     if (it == tracks_.end()) return;
-    if (music_ == index) Mix_HaltMusic();   // freeing the playing music would halt it anyway
+    if (currentMusic() == index) Mix_HaltMusic();   // freeing the playing music would halt it anyway
     if (it->second.music) Mix_FreeMusic(it->second.music);
     tracks_.erase(it);
 }
@@ -148,7 +148,6 @@ void SdlSound::doPlayEffect(SoundKind kind, int index) {
 
 // Starting a track plays it, whether or not the previous one was paused.
 void SdlSound::doPlayMusic(int index) {
-    music_ = index;
     paused_ = false;
     if (!open_) return;
     Mix_Music* music = loaded(index);
@@ -159,14 +158,12 @@ void SdlSound::doPlayMusic(int index) {
     Mix_PlayMusic(music, -1);   // at the volume last set
 }
 
-void SdlSound::setMusicVolume(float v) {
-    musicVolume_ = std::clamp(v, 0.0f, 1.0f);
-    if (open_) Mix_VolumeMusic(mixVolume(musicVolume_));
+void SdlSound::applyMusicVolume(float v) {
+    if (open_) Mix_VolumeMusic(mixVolume(v));
 }
 
-void SdlSound::setEffectVolume(float v) {
-    effectVolume_ = std::clamp(v, 0.0f, 1.0f);
-    if (open_) Mix_Volume(-1, mixVolume(effectVolume_));
+void SdlSound::applyEffectVolume(float v) {
+    if (open_) Mix_Volume(-1, mixVolume(v));
 }
 
 void SdlSound::pauseMusic(bool paused) {

@@ -25,17 +25,14 @@ public:
     bool hasMusic() const { return open_ && soundFont_; }
     void setClip(SoundKind kind, int index, const Pcm& pcm) override;
     void setTrack(int index, const MidiTrack& track) override;
-    int currentMusic() const override { return music_; }
-    void setMusicVolume(float v) override;
-    float musicVolume() const override { return musicVolume_; }
-    void setEffectVolume(float v) override;
-    float effectVolume() const override { return effectVolume_; }
     void pauseMusic(bool paused) override;
     bool musicPaused() const { return paused_; }
 
 protected:
     void doPlayEffect(SoundKind kind, int index) override;
     void doPlayMusic(int index) override;
+    void applyMusicVolume(float v) override;
+    void applyEffectVolume(float v) override;
 
 private:
     struct Clip {
@@ -53,9 +50,7 @@ private:
 
     bool open_ = false;
     bool soundFont_ = false;
-    int music_ = -1;
     bool paused_ = false;
-    float musicVolume_ = 1, effectVolume_ = 1;
     std::map<std::pair<SoundKind, int>, Clip> clips_;
     std::map<int, Track> tracks_;
 };

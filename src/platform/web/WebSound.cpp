@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <iostream>
 #include <vector>
 
@@ -55,22 +54,14 @@ void WebSound::setTrack(int index, const MidiTrack& track) {
     qbRenderMusic(trackKey(index), song.seconds, notes.data(), int(song.notes.size()));
 }
 
-void WebSound::setMusicVolume(float v) {
-    musicVolume_ = std::clamp(v, 0.0f, 1.0f);
-    qbMusicVolume(musicVolume_);
-}
-
-void WebSound::setEffectVolume(float v) {
-    effectVolume_ = std::clamp(v, 0.0f, 1.0f);
-    qbEffectVolume(effectVolume_);
-}
+void WebSound::applyMusicVolume(float v) { qbMusicVolume(v); }
+void WebSound::applyEffectVolume(float v) { qbEffectVolume(v); }
 
 void WebSound::pauseMusic(bool paused) { qbPauseMusic(paused); }
 
 void WebSound::doPlayEffect(SoundKind kind, int index) { qbPlayClip(clipKey(kind, index)); }
 
 void WebSound::doPlayMusic(int index) {
-    music_ = index;
     if (index < 0) qbStopMusic();
     else qbPlayMusic(trackKey(index));
 }

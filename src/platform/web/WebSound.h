@@ -10,20 +10,13 @@ class WebSound final : public SoundSystem {
 public:
     void setClip(SoundKind kind, int index, const Pcm& pcm) override;
     void setTrack(int index, const MidiTrack& track) override;
-    int currentMusic() const override { return music_; }
-    void setMusicVolume(float v) override;
-    float musicVolume() const override { return musicVolume_; }
-    void setEffectVolume(float v) override;
-    float effectVolume() const override { return effectVolume_; }
     void pauseMusic(bool paused) override;
 
 protected:
     void doPlayEffect(SoundKind kind, int index) override;
     void doPlayMusic(int index) override;
-
-private:
-    int music_ = -1;
-    float musicVolume_ = 1, effectVolume_ = 1;
+    void applyMusicVolume(float v) override;
+    void applyEffectVolume(float v) override;
 };
 
 }  // namespace qb
