@@ -48,10 +48,11 @@ public:
     virtual void setTrack(int index, const MidiTrack& track) = 0;
     // UI or Battle effect, once; overlapping allowed.
     void playEffect(SoundKind kind, int index) { record(kind, index); doPlayEffect(kind, index); }
-    // Music track from its start, looping.
+    // Music track from its start, looping; a new track plays even after a pause.
     void playMusic(int index) {
         record(SoundKind::Music, index);
         music_ = index;
+        paused_ = false;
         doPlayMusic(index);
     }
     // The game faded its music out (the track keeps playing silently).
@@ -68,7 +69,11 @@ public:
         applyEffectVolume(effectVolume_);
     }
     float effectVolume() const { return effectVolume_; }
-    virtual void pauseMusic(bool paused) = 0;
+    void pauseMusic(bool paused) {
+        paused_ = paused;
+        doPauseMusic(paused);
+    }
+    bool musicPaused() const { return paused_; }
 
     // The game's sound calls, for the driver's `sounds`: kept in a fixed ring, oldest dropped.
     template <class F>
@@ -80,6 +85,7 @@ public:
 protected:
     virtual void doPlayEffect(SoundKind kind, int index) = 0;
     virtual void doPlayMusic(int index) = 0;
+    virtual void doPauseMusic(bool) {}
     virtual void applyMusicVolume(float) {}
     virtual void applyEffectVolume(float) {}
 
@@ -92,15 +98,16 @@ private:
     std::array<SoundCall, 4096> calls_{};
     size_t head_ = 0, count_ = 0;
     int music_ = -1;
+    bool paused_ = false;
     float musicVolume_ = 1, effectVolume_ = 1;
 };
 
-// Plays nothing; keeps volumes and the current track as every source does (no audio device, tests).
+// Plays nothing; keeps volumes, the current track and the pause as every source does (no audio
+// device, tests).
 class SilentSound : public SoundSystem {
 public:
     void setClip(SoundKind, int, const Pcm&) override {}
     void setTrack(int, const MidiTrack&) override {}
-    void pauseMusic(bool) override {}
 
 protected:
     void doPlayEffect(SoundKind, int) override {}

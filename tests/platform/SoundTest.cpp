@@ -14,7 +14,6 @@ public:
     std::vector<int> tracksStarted;
     void setClip(SoundKind, int, const Pcm&) override {}
     void setTrack(int, const MidiTrack&) override {}
-    void pauseMusic(bool) override {}
 
 protected:
     void doPlayEffect(SoundKind, int) override {}

@@ -24,8 +24,7 @@ void RecordingSound::setTrack(int index, const MidiTrack& track) {
     if (mixdown_) mixdown_->setTrack(index, track);
 }
 
-void RecordingSound::pauseMusic(bool paused) {
-    paused_ = paused;
+void RecordingSound::doPauseMusic(bool paused) {
     if (mixdown_) mixdown_->pauseMusic(paused);
 }
 
@@ -33,9 +32,7 @@ void RecordingSound::doPlayEffect(SoundKind kind, int index) {
     if (mixdown_) mixdown_->playEffect(kind, index);
 }
 
-// Starting a track plays it, whether or not the previous one was paused.
 void RecordingSound::doPlayMusic(int index) {
-    paused_ = false;
     if (mixdown_) mixdown_->playMusic(index);
 }
 

@@ -9,8 +9,9 @@
 
 namespace qb {
 
-// Keeps what a listener would be hearing: the track, whether it is paused, both volumes, and
-// which clips the game has given. Given a mixdown, it also writes what they would have heard.
+// Keeps what a listener would be hearing: besides the track, the pause and the volumes every
+// source keeps, which clips the game has given. Given a mixdown, it also writes what they would
+// have heard.
 class RecordingSound final : public SoundSystem {
 public:
     RecordingSound();
@@ -19,9 +20,6 @@ public:
 
     void setClip(SoundKind kind, int index, const Pcm& pcm) override;
     void setTrack(int index, const MidiTrack& track) override;
-    void pauseMusic(bool paused) override;
-
-    bool musicPaused() const { return paused_; }
     bool hasClip(SoundKind kind, int index) const { return clips_.count({kind, index}) > 0; }
 
     // Time passes for the listener: the mixdown, if any, gets this many seconds more.
@@ -30,9 +28,9 @@ public:
 protected:
     void doPlayEffect(SoundKind kind, int index) override;
     void doPlayMusic(int index) override;
+    void doPauseMusic(bool paused) override;
 
 private:
-    bool paused_ = false;
     std::set<std::pair<SoundKind, int>> clips_;
     std::unique_ptr<Mixdown> mixdown_;
     double framesDue_ = 0;

@@ -148,7 +148,6 @@ void SdlSound::doPlayEffect(SoundKind kind, int index) {
 
 // Starting a track plays it, whether or not the previous one was paused.
 void SdlSound::doPlayMusic(int index) {
-    paused_ = false;
     if (!open_) return;
     Mix_Music* music = loaded(index);
     if (!music) {
@@ -166,8 +165,7 @@ void SdlSound::applyEffectVolume(float v) {
     if (open_) Mix_Volume(-1, mixVolume(v));
 }
 
-void SdlSound::pauseMusic(bool paused) {
-    paused_ = paused;
+void SdlSound::doPauseMusic(bool paused) {
     if (!open_) return;
     if (paused)
         Mix_PauseMusic();

@@ -25,12 +25,11 @@ public:
     bool hasMusic() const { return open_ && soundFont_; }
     void setClip(SoundKind kind, int index, const Pcm& pcm) override;
     void setTrack(int index, const MidiTrack& track) override;
-    void pauseMusic(bool paused) override;
-    bool musicPaused() const { return paused_; }
 
 protected:
     void doPlayEffect(SoundKind kind, int index) override;
     void doPlayMusic(int index) override;
+    void doPauseMusic(bool paused) override;
     void applyMusicVolume(float v) override;
     void applyEffectVolume(float v) override;
 
@@ -50,7 +49,6 @@ private:
 
     bool open_ = false;
     bool soundFont_ = false;
-    bool paused_ = false;
     std::map<std::pair<SoundKind, int>, Clip> clips_;
     std::map<int, Track> tracks_;
 };

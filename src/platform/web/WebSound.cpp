@@ -57,7 +57,7 @@ void WebSound::setTrack(int index, const MidiTrack& track) {
 void WebSound::applyMusicVolume(float v) { qbMusicVolume(v); }
 void WebSound::applyEffectVolume(float v) { qbEffectVolume(v); }
 
-void WebSound::pauseMusic(bool paused) { qbPauseMusic(paused); }
+void WebSound::doPauseMusic(bool paused) { qbPauseMusic(paused); }
 
 void WebSound::doPlayEffect(SoundKind kind, int index) { qbPlayClip(clipKey(kind, index)); }
 

@@ -10,11 +10,11 @@ class WebSound final : public SoundSystem {
 public:
     void setClip(SoundKind kind, int index, const Pcm& pcm) override;
     void setTrack(int index, const MidiTrack& track) override;
-    void pauseMusic(bool paused) override;
 
 protected:
     void doPlayEffect(SoundKind kind, int index) override;
     void doPlayMusic(int index) override;
+    void doPauseMusic(bool paused) override;
     void applyMusicVolume(float v) override;
     void applyEffectVolume(float v) override;
 };
