@@ -177,8 +177,7 @@ private:
     float wayFrom_ = 0;
     bool waysStarted_ = false;
     std::vector<Way> ways_;             // by place of the grid, then one for any other place
-    std::vector<WayPoint> wayPoints_;   // kWayPoints for each way, in its order
-    static constexpr int kWayPoints = 28;   // ceil(1100 / 40): the longest walk across the field
+    std::vector<WayPoint> wayPoints_;   // room for the longest walk's points for each way, in its order
     // The heroes' objects as last found. Each is made once per battle under its name, so while
     // it lives it is the only one of that name.
     std::array<ObjId, 2> heroIds_;

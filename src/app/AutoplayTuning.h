@@ -11,5 +11,8 @@ constexpr float kStep = 25;          // spacing of the candidate positions
 constexpr float kMaxMove = 1400;     // units per second the bot's finger moves at most
 constexpr float kSafeDanger = 0.35f; // below this a position counts as safe
 constexpr float kMargin = 45;        // room kept between a hero and a threat
+constexpr float kWalkStep = 40;      // at most this far apart, the points of a walk are weighed
+// The points of the longest walk, from one end of the drag's reach to the other (whole units).
+constexpr int kWayPoints = int((2 * kLimitX + kWalkStep - 1) / kWalkStep);
 
 }  // namespace qb::app::battle_bot

@@ -216,7 +216,7 @@ void Autoplay::startWay(Way& w, size_t place, float to) {
     // nothing past 1.8 s, is then taken first.
     w.timed = w.arrive + 0.1f < 1.7f;
     w.lastFirst = w.timed && w.arrive + kHorizon >= 1.75f;
-    w.steps = int(std::ceil(std::fabs(to - from) / 40));
+    w.steps = int(std::ceil(std::fabs(to - from) / kWalkStep));
     w.built = 0;
     w.place = place;
 }
