@@ -16,13 +16,21 @@ size_t boardWindows(World& w) {
     return n;
 }
 
+// The home screen, settled; the shared fields are reset however a test ends.
+class BoardWindowOverHome : public ::testing::Test {
+protected:
+    BoardWindowOverHome() {
+        content::registerContent(tw.world);
+        tw.world.loadSceneNow("Home");
+        tw.run(0.1);
+    }
+    ~BoardWindowOverHome() override { SharedFields::instance().resetAll(); }
+    TestWorld tw;
+};
+
 // Away from a result (the home screen) the boards open without the share button, on the stage
 // last played, and once however often they are asked for.
-TEST(BoardWindowOverHome, OpensOnceOnTheLastStageWithoutSharing) {
-    TestWorld tw;
-    content::registerContent(tw.world);
-    tw.world.loadSceneNow("Home");
-    tw.run(0.1);
+TEST_F(BoardWindowOverHome, OpensOnceOnTheLastStageWithoutSharing) {
     game().run.stage = 2;
     game().run.state = GameState::Clear;   // left over from the last run
     game().progress.boards[2] = {800, 20300101};
@@ -45,16 +53,11 @@ TEST(BoardWindowOverHome, OpensOnceOnTheLastStageWithoutSharing) {
     tw.world.services().showLeaderboards();
     tw.frame();
     EXPECT_EQ(boardWindows(tw.world), 1u) << "closed, it opens again";
-    SharedFields::instance().resetAll();
 }
 
 // A tab whose best run is kept as a replay offers to play it; pressing it asks for that stage's.
 // A replay beside an empty board (stage 3: the store was begun anew) is not offered.
-TEST(BoardWindowOverHome, OffersTheBestRunOfATabThatHasOne) {
-    TestWorld tw;
-    content::registerContent(tw.world);
-    tw.world.loadSceneNow("Home");
-    tw.run(0.1);
+TEST_F(BoardWindowOverHome, OffersTheBestRunOfATabThatHasOne) {
     std::vector<int> played;
     tw.world.services().bestReplayKept = [](int stage) { return stage >= 2; };
     game().progress.boards[2] = {800, 20300101};
@@ -80,15 +83,10 @@ TEST(BoardWindowOverHome, OffersTheBestRunOfATabThatHasOne) {
                   c.offered ? std::vector<std::string>{"replay:" + std::to_string(c.tab)} : std::vector<std::string>{});
         played.clear();
     }
-    SharedFields::instance().resetAll();
 }
 
 // Without replays kept (the driver, a first start) the button stays hidden on every tab.
-TEST(BoardWindowOverHome, OffersNoReplayWhereNoneIsKept) {
-    TestWorld tw;
-    content::registerContent(tw.world);
-    tw.world.loadSceneNow("Home");
-    tw.run(0.1);
+TEST_F(BoardWindowOverHome, OffersNoReplayWhereNoneIsKept) {
     tw.world.services().showLeaderboards();
     tw.frame();
     BoardWindow* board = tw.world.find("BoardWindow")->get<BoardWindow>();
@@ -98,7 +96,6 @@ TEST(BoardWindowOverHome, OffersNoReplayWhereNoneIsKept) {
         board->ShowStage(tab);
         EXPECT_EQ(replay->scale, Vec3(0, 0, 0)) << tab;
     }
-    SharedFields::instance().resetAll();
 }
 
 }  // namespace
