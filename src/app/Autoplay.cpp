@@ -53,7 +53,7 @@ Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_
     gridPull_.resize(grid_.size());
     gridPullMoves_.resize(grid_.size());
     ways_.resize(grid_.size() + 1);
-    wayPoints_.resize(ways_.size() * kWayPoints);
+    for (Walk& walk : walks_) walk.points.resize(kWayPoints + 1), walk.walked.resize(kWayPoints + 2);
     for (auto& row : targets_) row.reserve(kField);
     for (auto& row : pullTargets_) row.reserve(kField);
     reach_.reserve(kField);
@@ -249,6 +249,9 @@ void Autoplay::playBattle() {
         const float x = grid_[place];
         // Walking nowhere scores as staying put, which it cannot beat: the tie goes to staying.
         if (std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(at.x)) continue;
+        // Places it takes a few frames to reach, but for the aim, are weighed every other
+        // frame, the even and the odd ones in turn: they are only ever a frame out of date.
+        if (std::fabs(x - at.x) > kNear && !(x == aim_) && (place + looks_) % 2) continue;
         const bool winsTies = moving && x < bestX;
         const float sc = score(place, x, winsTies ? tieCutoff : bestScore);
         if (sc < bestScore || (winsTies && sc == bestScore))

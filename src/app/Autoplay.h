@@ -79,26 +79,38 @@ private:
     float proximity(const Look& look, const Stop* stop = nullptr) const;
     float danger(float x) const;   // at x, from now to the horizon
     bool nothingNear(const Look& look) const;   // no threat filed where and when it looks
-    // The way from the hero's place to a place: the points on it are worked out once while the
-    // hero stands where it is, as far as a score has walked them.
+    // A point on a walk, looked at around the time the hero passes it.
     struct WayPoint {
         float x, lo, hi;
         uint32_t column;   // where its threats are filed, while its times are planned
     };
+    // The way from the hero's place to a place, worked out once while the hero stands where it is.
     struct Way {
         float to, edge, distance, arrive;
         float bound;      // the score with no danger and the most pull: no score is lower
         bool timed;       // its looks end before 1.7 s ahead, where the walk's weights are no less than zero
         bool lastFirst;   // the look from its end, which may weigh less than nothing, is taken first
-        int steps;
-        int built = -1;   // points worked out so far; below zero, none since the hero moved
+        bool current = false;   // false since the hero moved
+        int steps;        // the points it passes, its end the last of them
+        WayPoint end;
         size_t place;     // in the grid, or past its end
+    };
+    // The hero walks as fast as the finger moves whichever place it makes for, so the ways to one
+    // side pass the same points at the same times, one walk step apart: their looks are kept while
+    // the hero stands, their dangers summed once a frame, as far out as a score walks.
+    struct Walk {
+        std::vector<WayPoint> points;   // k steps out at k - 1
+        std::vector<float> walked;      // the danger of the first k points at k, this frame
+        int looked = 0, summed = 0;
     };
     void startWays(float from);
     size_t placeOf(float x) const;   // in the grid, or its size for a place between
     Way& wayTo(size_t place, float to);
     void startWay(Way& way, size_t place, float to);
-    Look pointLook(Way& way, int k);
+    WayPoint wayPoint(float x, float when) const;
+    Look pointLook(const WayPoint& p) const;   // with this frame's plan
+    float walked(int side, int points);   // danger of the first points of the walk to a side (1: right)
+    float lookDanger(const Look& look, const Stop* stop) const;
     // Moving the hero from its place to `to`: danger on the way and there, the pull of monsters
     // overhead, the edges, the distance; lower is better. Work stops once the score is sure to be
     // at least `cutoff`, and what it returns then is only sure to be no lower than that.
@@ -177,7 +189,7 @@ private:
     float wayFrom_ = 0;
     bool waysStarted_ = false;
     std::vector<Way> ways_;             // by place of the grid, then one for any other place
-    std::vector<WayPoint> wayPoints_;   // room for the longest walk's points for each way, in its order
+    std::array<Walk, 2> walks_;          // to the left and to the right
     // The heroes' objects as last found. Each is made once per battle under its name, so while
     // it lives it is the only one of that name.
     std::array<ObjId, 2> heroIds_;

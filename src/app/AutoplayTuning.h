@@ -11,7 +11,8 @@ constexpr float kStep = 25;          // spacing of the candidate positions
 constexpr float kMaxMove = 1400;     // units per second the bot's finger moves at most
 constexpr float kSafeDanger = 0.35f; // below this a position counts as safe
 constexpr float kMargin = 45;        // room kept between a hero and a threat
-constexpr float kWalkStep = 40;      // at most this far apart, the points of a walk are weighed
+constexpr float kNear = 75;          // places this near the hero are weighed every frame
+constexpr float kWalkStep = 50;      // the points of a walk are weighed this far apart, and at its end
 // The points of the longest walk, from one end of the drag's reach to the other (whole units).
 constexpr int kWayPoints = int((2 * kLimitX + kWalkStep - 1) / kWalkStep);
 

@@ -181,10 +181,12 @@ float Autoplay::proximity(const Look& l, const Stop* stop) const {
 float Autoplay::danger(float x) const { return proximity(look(x, 0, kHorizon)); }
 
 void Autoplay::startWays(float from) {
+    for (Walk& walk : walks_) walk.summed = 0;   // the threats have moved
     if (waysStarted_ && std::bit_cast<uint32_t>(from) == std::bit_cast<uint32_t>(wayFrom_)) return;
     waysStarted_ = true;
     wayFrom_ = from;
-    for (Way& w : ways_) w.built = -1;
+    for (Way& w : ways_) w.current = false;
+    for (Walk& walk : walks_) walk.looked = 0;
 }
 
 size_t Autoplay::placeOf(float x) const {
@@ -198,8 +200,14 @@ size_t Autoplay::placeOf(float x) const {
 // A place of the grid keeps its way while the hero stands; any other place has the last way.
 inline Autoplay::Way& Autoplay::wayTo(size_t place, float to) {
     Way& w = ways_[place];
-    if (w.built < 0 || place == grid_.size()) startWay(w, place, to);
+    if (!w.current || place == grid_.size()) startWay(w, place, to);
     return w;
+}
+
+// Passed at `when` seconds ahead, a point is looked at from a tenth before to a tenth after.
+Autoplay::WayPoint Autoplay::wayPoint(float x, float when) const {
+    const float lo = std::max(0.0f, when - 0.1f), hi = when + 0.1f;
+    return {x, lo, hi, std::isfinite(x) ? uint32_t(bucketOf(x, buckets_.size())) : kEveryColumn};
 }
 
 void Autoplay::startWay(Way& w, size_t place, float to) {
@@ -217,31 +225,35 @@ void Autoplay::startWay(Way& w, size_t place, float to) {
     w.timed = w.arrive + 0.1f < 1.7f;
     w.lastFirst = w.timed && w.arrive + kHorizon >= 1.75f;
     w.steps = int(std::ceil(std::fabs(to - from) / kWalkStep));
-    w.built = 0;
+    w.end = wayPoint(to, w.arrive);
+    w.current = true;
     w.place = place;
 }
 
-// The k-th point of the way, k from 1 to its steps, kept once worked out; its times are checked
-// against this frame's plan.
-Autoplay::Look Autoplay::pointLook(Way& w, int k) {
-    const float from = wayFrom_, to = w.to;
-    auto work = [&] {
-        const float x = from + (to - from) * float(k) / float(w.steps);
-        const float when = std::fabs(x - from) / kMaxMove;
-        const float lo = std::max(0.0f, when - 0.1f), hi = when + 0.1f;
-        const bool columned = lo >= 0 && std::isfinite(x);
-        return WayPoint{x, lo, hi, columned ? uint32_t(bucketOf(x, buckets_.size())) : kEveryColumn};
-    };
-    WayPoint scratch;
-    const WayPoint* p = &scratch;
-    if (k > kWayPoints) {
-        scratch = work();
-    } else {
-        WayPoint& kept = wayPoints_[w.place * kWayPoints + size_t(k - 1)];
-        if (k > w.built) kept = work(), w.built = k;
-        p = &kept;
+inline Autoplay::Look Autoplay::pointLook(const WayPoint& p) const {
+    return {p.x, p.lo, p.hi, p.hi <= latest_ ? p.column : kEveryColumn};
+}
+
+float Autoplay::walked(int side, int points) {
+    Walk& walk = walks_[size_t(side)];
+    // The constructor made room for walks across the field; a hero off it may need more.
+    if (size_t(points) > walk.points.size()) walk.points.resize(size_t(points)), walk.walked.resize(size_t(points) + 1);
+    for (int k = walk.summed + 1; k <= points; ++k) {
+        if (k > walk.looked) {
+            const float away = kWalkStep * float(k);
+            walk.points[size_t(k - 1)] = wayPoint(wayFrom_ + (side ? away : -away), away / kMaxMove);
+            walk.looked = k;
+        }
+        walk.walked[size_t(k)] = walk.walked[size_t(k - 1)] + lookDanger(pointLook(walk.points[size_t(k - 1)]), nullptr);
+        walk.summed = k;
     }
-    return {p->x, p->lo, p->hi, p->hi <= latest_ ? p->column : kEveryColumn};
+    return walk.walked[size_t(points)];
+}
+
+// A look's danger, by the quickest sum that gives it: the two times near the row, or none.
+inline float Autoplay::lookDanger(const Look& l, const Stop* stop) const {
+    if (soonLook(l)) return soonBuckets_[l.column].empty() ? 0 : soonProximity(l, stop);
+    return nothingNear(l) ? 0 : proximity(l, stop);
 }
 
 float Autoplay::score(size_t place, float to, float cutoff) {
@@ -262,13 +274,15 @@ float Autoplay::weigh(Way& w, float cutoff, bool canStop, bool lastFirst) {
     if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
     a = appeal(w);
     if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
-    for (int k = 1; k <= w.steps; ++k) {
-        const Look step = pointLook(w, k);
-        const bool soon = soonLook(step);
-        // A step that adds nothing leaves the score as it was checked last.
-        if (soon ? soonBuckets_[step.column].empty() : nothingNear(step)) continue;
+    // The points before its end, shared with every way to that side; the sums only grow.
+    const int side = w.to > wayFrom_ ? 1 : 0;
+    for (int k = 1; k < w.steps; ++k) {
+        sum = walked(side, k);
+        if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
+    }
+    if (w.steps > 0) {
         const Stop stop{sum, last, a, e, d, cutoff};
-        sum += soon ? soonProximity(step, canStop ? &stop : nullptr) : proximity(step, canStop ? &stop : nullptr);
+        sum += lookDanger(pointLook(w.end), canStop ? &stop : nullptr);
         if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
     }
     // Past the walk, the sum is added to last, as the check above adds it.
