@@ -44,8 +44,6 @@ Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_
     seen_.resize(2 * kField);
     for (auto& kind : found_) kind.reserve(kField);
     for (auto& column : buckets_) column.reserve(kField);
-    for (auto& column : soonBuckets_) column.reserve(kField);
-    soon_.resize(kField);
     threats_.reserve(kField);
     triggerKinds_.reserve(64);
     for (float x = -kLimitX; x <= kLimitX; x += kStep) grid_.push_back(x);
@@ -145,7 +143,7 @@ Vec2 Autoplay::halfOf(const Object& o, const Trigger* t) {
     return {40, 40};
 }
 
-Autoplay::Seen& Autoplay::seen(const Object& o) {
+inline Autoplay::Seen& Autoplay::seen(const Object& o) {
     const ObjId id = o.id();
     if (id.index >= seen_.size()) seen_.resize(std::max<size_t>(id.index + 1, 2 * seen_.size()));
     Seen& s = seen_[id.index];
@@ -222,7 +220,7 @@ void Autoplay::playBattle() {
     heroHalf_ = halfOf(*hero, seen(*hero).box);
     // Every look below ends by the time the farthest candidate is reached, plus the horizon.
     const float farthest = std::max({std::fabs(kLimitX - at.x), std::fabs(kLimitX + at.x), std::fabs(aim_ - at.x)});
-    planRow(at.y, farthest / kMaxMove + kHorizon + 0.5f);
+    planRow(at.y, farthest / kMaxMove + kHorizon);
     constexpr float kNoCutoff = std::numeric_limits<float>::infinity();
     // Staying put is weighed first and wins every tie; among the other places the leftmost of
     // the lowest wins. They are weighed nearest the last aim first: a good score found early lets

@@ -153,17 +153,6 @@ private:
     std::vector<std::pair<const std::type_info*, bool>> triggerKinds_;   // component kinds: a trigger box?
     std::array<std::vector<uint32_t>, 28> buckets_;   // reach_ indices by column, in order
     std::array<std::pair<float, float>, 28> columnTimes_;   // the earliest and latest times of a column's threats
-    // A look of the first tenth of a second weighs two times, now and a tenth on: where a threat
-    // is then and its gap to the row, for the threats that may come near the row at either.
-    struct Soon {
-        float x[2], gapY[2];
-        bool near[2];
-    };
-    std::vector<Soon> soon_;                            // by reach_ index
-    std::array<std::vector<uint32_t>, 28> soonBuckets_;   // the threats with a Soon, by column, in order
-    void fileSoon(uint32_t reach, size_t firstColumn, size_t lastColumn);
-    bool soonLook(const Look& look) const;   // one that weighs exactly now and a tenth on
-    float soonProximity(const Look& look, const Stop* stop) const;
     // Adds a near miss at gap to sum, weighed by its time; true once it takes the score to the stop.
     bool addNear(float& sum, float gap, float weight, const Stop* stop) const;
     float rowY_ = 0, latest_ = 0;

@@ -25,7 +25,6 @@ size_t bucketOf(float x, size_t buckets) {
 void Autoplay::planRow(float y, float latest) {
     reach_.clear();
     for (auto& b : buckets_) b.clear();
-    for (auto& b : soonBuckets_) b.clear();
     columnTimes_.fill({std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()});
     // A column's times span those of the threats filed under it.
     auto file = [&](size_t column, uint32_t i) {
@@ -45,7 +44,6 @@ void Autoplay::planRow(float y, float latest) {
         if (!std::isfinite(roomY) || !std::isfinite(d) || !std::isfinite(vy)) {
             reach_.push_back(r);   // weighed in full, as it comes
             for (size_t b = 0; b < buckets_.size(); ++b) file(b, uint32_t(reach_.size() - 1));
-            fileSoon(uint32_t(reach_.size() - 1), 0, buckets_.size() - 1);
             continue;
         }
         if (vy == 0) {
@@ -73,61 +71,15 @@ void Autoplay::planRow(float y, float latest) {
         const size_t lo = std::isfinite(kept.left) ? bucketOf(kept.left, buckets_.size()) : 0;
         const size_t hi = std::isfinite(kept.right) ? bucketOf(kept.right, buckets_.size()) : buckets_.size() - 1;
         for (size_t b = lo; b <= hi; ++b) file(b, uint32_t(reach_.size() - 1));
-        fileSoon(uint32_t(reach_.size() - 1), lo, hi);
     }
 }
 
-
-namespace {
-constexpr float kSoonTimes[2] = {0.0f, 0.0f + kLook};   // as a look from 0 steps its times
-constexpr float kSoonWeights[2] = {1.5f - kSoonTimes[0] / kHorizon, 1.5f - kSoonTimes[1] / kHorizon};
-}  // namespace
-
-// The two times are weighed as a look's steps weigh them: past the threat's latest time or
-// before its earliest there is nothing, and a height gap of the margin or more is no near miss.
-void Autoplay::fileSoon(uint32_t i, size_t firstColumn, size_t lastColumn) {
-    const Reach& r = reach_[i];
-    if (kSoonTimes[1] < r.from || kSoonTimes[0] > r.to) return;
-    if (i >= soon_.size()) soon_.resize(2 * soon_.size() + 1);
-    Soon& soon = soon_[i];
-    bool any = false;
-    for (int k = 0; k < 2; ++k) {
-        const float time = kSoonTimes[k];
-        soon.x[k] = r.at.x + r.velocity.x * time;
-        soon.gapY[k] = std::fabs(r.at.y + r.velocity.y * time - rowY_) - r.halfY;
-        soon.near[k] = !(time > r.to) && !(time < r.from) && !(soon.gapY[k] >= kMargin);
-        any = any || soon.near[k];
-    }
-    if (!any) return;
-    for (size_t b = firstColumn; b <= lastColumn; ++b) soonBuckets_[b].push_back(i);
-}
-
-// Looks from 0 that end before a third time are the first steps of every walk.
-inline bool Autoplay::soonLook(const Look& l) const {
-    return l.column != kEveryColumn && l.from == 0 && l.to >= kSoonTimes[1] && l.to < kSoonTimes[1] + kLook;
-}
 
 inline bool Autoplay::addNear(float& sum, float gap, float weight, const Stop* stop) const {
     // Near misses count a little, touches a lot; near threats weigh more than far-off ones.
     // (A touch weighs exp(-0) = 1 exactly, so the call is saved.)
     sum += (gap <= 0 ? 1.0f : std::exp(-std::max(0.0f, gap) / (kMargin / 3))) * weight;
     return stop && total((stop->before + sum) + stop->after, stop->pull, stop->edge, stop->distance) >= stop->cutoff;
-}
-
-// The same sum as proximity() for such a look, from the threats near the row at its two times.
-float Autoplay::soonProximity(const Look& l, const Stop* stop) const {
-    float sum = 0;
-    for (uint32_t i : soonBuckets_[l.column]) {
-        const Reach& r = reach_[i];
-        if (l.x < r.left || l.x > r.right) continue;
-        const Soon& soon = soon_[i];
-        for (int k = 0; k < 2; ++k) {
-            if (!soon.near[k]) continue;
-            const float gap = std::max(std::fabs(soon.x[k] - l.x) - r.halfX, soon.gapY[k]);
-            if (gap < kMargin && addNear(sum, gap, kSoonWeights[k], stop)) return sum;
-        }
-    }
-    return sum;
 }
 
 // A look within the planned times looks at its column's threats only.
@@ -250,11 +202,7 @@ float Autoplay::walked(int side, int points) {
     return walk.walked[size_t(points)];
 }
 
-// A look's danger, by the quickest sum that gives it: the two times near the row, or none.
-inline float Autoplay::lookDanger(const Look& l, const Stop* stop) const {
-    if (soonLook(l)) return soonBuckets_[l.column].empty() ? 0 : soonProximity(l, stop);
-    return nothingNear(l) ? 0 : proximity(l, stop);
-}
+inline float Autoplay::lookDanger(const Look& l, const Stop* stop) const { return nothingNear(l) ? 0 : proximity(l, stop); }
 
 float Autoplay::score(size_t place, float to, float cutoff) {
     Way& w = wayTo(place, to);
