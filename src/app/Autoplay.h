@@ -88,7 +88,7 @@ private:
     struct Way {
         float to, edge, distance, arrive;
         float bound;      // the score with no danger and the most pull: no score is lower
-        bool timed;       // its looks end before 1.7 s ahead, where the walk's weights are no less than zero
+        bool timed;       // its walk's looks end before the weights fall below zero
         bool lastFirst;   // the look from its end, which may weigh less than nothing, is taken first
         bool current = false;   // false since the hero moved
         int steps;        // the points it passes, its end the last of them

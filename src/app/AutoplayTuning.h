@@ -5,7 +5,9 @@
 namespace qb::app::battle_bot {
 
 constexpr float kLimitX = 550;       // how far a drag can take a hero
-constexpr float kHorizon = 1.2f;     // seconds of flight looked ahead
+constexpr float kHorizon = 0.8f;     // seconds of flight looked ahead
+// A time looked at weighs 1.5 - time / kHorizon: nothing this far ahead, less than nothing past it.
+constexpr float kWeightless = 1.5f * kHorizon;
 constexpr float kLook = 0.1f;        // time step of the look-ahead
 constexpr float kStep = 25;          // spacing of the candidate positions
 constexpr float kMaxMove = 1400;     // units per second the bot's finger moves at most

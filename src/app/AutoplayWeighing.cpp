@@ -170,12 +170,12 @@ void Autoplay::startWay(Way& w, size_t place, float to) {
     // The heroes pass every point on the way: a gap behind a bullet is no use if the way crosses it.
     w.arrive = std::fabs(to - from) / kMaxMove;
     w.bound = total(0, 1, w.edge, w.distance);
-    // Looks that end before 1.8 s ahead weigh nothing below zero, so the sum can only grow, and
-    // with it the score (rounding keeps order): once the score so far reaches a cutoff, the
-    // rest cannot bring it back under. The look from the end point, which may weigh less than
-    // nothing past 1.8 s, is then taken first.
-    w.timed = w.arrive + 0.1f < 1.7f;
-    w.lastFirst = w.timed && w.arrive + kHorizon >= 1.75f;
+    // Looks that end before the weights reach zero weigh nothing below it, so the sum can only
+    // grow, and with it the score (rounding keeps order): once the score so far reaches a cutoff,
+    // the rest cannot bring it back under. The look from the end point, which may weigh less than
+    // nothing, is then taken first. (The room kept covers the rounding of a look's times.)
+    w.timed = w.arrive + 0.1f < kWeightless - 0.1f;
+    w.lastFirst = w.timed && w.arrive + kHorizon >= kWeightless - 0.05f;
     w.steps = int(std::ceil(std::fabs(to - from) / kWalkStep));
     w.end = wayPoint(to, w.arrive);
     w.current = true;

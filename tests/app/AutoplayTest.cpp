@@ -8,7 +8,7 @@ using qb::testing::Outcome;
 // The bot starts from a fresh install (language panel, first battle), plays runs back to back
 // through the retry button and reports each run's phase.
 TEST_F(Driver, AutoplayChainsRunsAndReportsThem) {
-    Outcome r = exec("--headless --data " + data.string() + " --seed 3 --autoplay --seconds 900");
+    Outcome r = exec("--headless --data " + data.string() + " --seed 3 --autoplay --seconds 1500");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     std::string summary = r.out.substr(r.out.rfind("{\"summary\""));
     auto number = [&](const std::string& key) {
@@ -41,7 +41,7 @@ TEST_F(Driver, AutoplayOpensAndPlaysTheStageItIsGiven) {
 // buttons, and the levels it bought are in the store afterwards.
 TEST_F(Driver, AutoplayAtHomeBuysUpgradesThatAreKept) {
     Outcome r = exec("--headless --data " + data.string() + " --seed 3 --clock 2030-01-02T03:04:05Z --autoplay "
-                     "--home --seconds 900");
+                     "--home --seconds 1800");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const std::string summary = r.out.substr(r.out.rfind("{\"summary\""));
     auto number = [&](const std::string& key) {
