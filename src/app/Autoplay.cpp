@@ -51,7 +51,7 @@ Autoplay::Autoplay(Session& session, int stage, bool home) : s_(session), stage_
     gridPull_.resize(grid_.size());
     gridPullMoves_.resize(grid_.size());
     ways_.resize(grid_.size() + 1);
-    for (Walk& walk : walks_) walk.points.resize(kWayPoints + 1), walk.walked.resize(kWayPoints + 2);
+    for (Walk& walk : walks_) walk.points.resize(kWayPoints), walk.walked.resize(kWayPoints + 1);
     for (auto& row : targets_) row.reserve(kField);
     for (auto& row : pullTargets_) row.reserve(kField);
     reach_.reserve(kField);

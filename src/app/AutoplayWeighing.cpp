@@ -214,29 +214,29 @@ float Autoplay::score(size_t place, float to, float cutoff) {
 }
 
 float Autoplay::weigh(Way& w, float cutoff, bool canStop, bool lastFirst) {
-    const float e = w.edge, d = w.distance;
     float a = 1;   // until worked out, the score is bounded with the most pull
     float sum = 0, last = 0;
+    const auto scored = [&] { return total(sum + last, a, w.edge, w.distance); };
     const Look end = look(w.to, w.arrive, w.arrive + kHorizon);
-    if (lastFirst && !nothingNear(end)) last = proximity(end);
-    if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
+    if (lastFirst) last = lookDanger(end, nullptr);
+    if (canStop && scored() >= cutoff) return scored();
     a = appeal(w);
-    if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
+    if (canStop && scored() >= cutoff) return scored();
     // The points before its end, shared with every way to that side; the sums only grow.
     const int side = w.to > wayFrom_ ? 1 : 0;
     for (int k = 1; k < w.steps; ++k) {
         sum = walked(side, k);
-        if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
+        if (canStop && scored() >= cutoff) return scored();
     }
     if (w.steps > 0) {
-        const Stop stop{sum, last, a, e, d, cutoff};
+        const Stop stop{sum, last, a, w.edge, w.distance, cutoff};
         sum += lookDanger(pointLook(w.end), canStop ? &stop : nullptr);
-        if (canStop && total(sum + last, a, e, d) >= cutoff) return total(sum + last, a, e, d);
+        if (canStop && scored() >= cutoff) return scored();
     }
     // Past the walk, the sum is added to last, as the check above adds it.
-    const Stop stop{sum, 0, a, e, d, cutoff};
-    if (!lastFirst && !nothingNear(end)) last = proximity(end, canStop ? &stop : nullptr);
-    return total(sum + last, a, e, d);
+    const Stop stop{sum, 0, a, w.edge, w.distance, cutoff};
+    if (!lastFirst) last = lookDanger(end, canStop ? &stop : nullptr);
+    return scored();
 }
 
 float Autoplay::edge(float x) { return std::max(0.0f, (std::fabs(x) - 380) / 170); }
