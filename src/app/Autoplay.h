@@ -92,7 +92,8 @@ private:
         bool lastFirst;   // the look from its end, which may weigh less than nothing, is taken first
         bool current = false;   // false since the hero moved
         int steps;        // the points it passes, its end the last of them
-        WayPoint end;
+        WayPoint end;     // the walk's last point
+        WayPoint ahead;   // its end, from arriving there to the horizon on
         size_t place;     // in the grid, or past its end
     };
     // The hero walks as fast as the finger moves whichever place it makes for, so the ways to one

@@ -178,6 +178,7 @@ void Autoplay::startWay(Way& w, size_t place, float to) {
     w.lastFirst = w.timed && w.arrive + kHorizon >= kWeightless - 0.05f;
     w.steps = int(std::ceil(std::fabs(to - from) / kWalkStep));
     w.end = wayPoint(to, w.arrive);
+    w.ahead = {to, w.arrive, w.arrive + kHorizon, w.end.column};
     w.current = true;
     w.place = place;
 }
@@ -217,7 +218,7 @@ float Autoplay::weigh(Way& w, float cutoff, bool canStop, bool lastFirst) {
     float a = 1;   // until worked out, the score is bounded with the most pull
     float sum = 0, last = 0;
     const auto scored = [&] { return total(sum + last, a, w.edge, w.distance); };
-    const Look end = look(w.to, w.arrive, w.arrive + kHorizon);
+    const Look end = pointLook(w.ahead);
     if (lastFirst) last = lookDanger(end, nullptr);
     if (canStop && scored() >= cutoff) return scored();
     a = appeal(w);
